@@ -1,0 +1,14 @@
+# Every target of ours gets the same warnings; warnings are errors.
+add_library(ic_warnings INTERFACE)
+target_compile_options(ic_warnings INTERFACE
+  -Wall -Wextra -Wpedantic -Wshadow -Wnon-virtual-dtor -Wold-style-cast
+  -Wcast-align -Woverloaded-virtual -Wnull-dereference -Wdouble-promotion
+  -Wimplicit-fallthrough -Wno-missing-field-initializers)
+if(IC_WARNINGS_AS_ERRORS)
+  target_compile_options(ic_warnings INTERFACE -Werror)
+endif()
+
+if(IC_SANITIZE)
+  add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
+  add_link_options(-fsanitize=address,undefined)
+endif()

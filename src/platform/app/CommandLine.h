@@ -1,0 +1,27 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace ic {
+
+// What the game was asked to do on its command line.
+struct CommandLine {
+    bool headless = false;
+    bool help = false;
+    std::optional<int> frames;           // stop after this many frames
+    std::optional<std::string> scene;    // first scene instead of "Menu"
+    std::optional<std::string> dataDir;  // user data folder
+    std::optional<std::string> assetsDir;
+    std::optional<uint32_t> seed;
+    std::optional<std::string> logFile;
+    std::optional<std::string> screenshot;
+
+    // Parses argv; on a bad or unknown option returns none and fills error.
+    static std::optional<CommandLine> Parse(const std::vector<std::string>& args, std::string& error);
+    static std::string Usage();
+};
+
+}  // namespace ic
