@@ -1,0 +1,17 @@
+#pragma once
+
+namespace ic {
+
+// A platform service the frame loop drives (input, physics, audio, rendering).
+// Each phase is called on every system in the order they were added.
+class EngineSystem {
+public:
+    virtual ~EngineSystem() = default;
+    virtual void PollInput() {}
+    // After the components' FixedUpdate: advance by `step` seconds and deliver triggers.
+    virtual void FixedStep(float /*step*/) {}
+    virtual void Render() {}
+    virtual void EndFrame() {}
+};
+
+}  // namespace ic

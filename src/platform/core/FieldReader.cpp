@@ -1,0 +1,179 @@
+#include "platform/core/FieldReader.h"
+
+#include <algorithm>
+
+#include "platform/core/Log.h"
+#include "platform/core/SceneFormatError.h"
+
+namespace ic {
+namespace {
+
+std::string Describe(const nlohmann::json& j) {
+    std::string text = j.dump();
+    if (text.size() > 40) text = text.substr(0, 37) + "...";
+    return text;
+}
+
+}  // namespace
+
+FieldReader::FieldReader(const nlohmann::json& fields, std::string where, Resolver resolver)
+    : where_(std::move(where)), resolver_(std::move(resolver)) {
+    if (!fields.is_object()) Fail("", "\"fields\" must be an object, got " + Describe(fields));
+    levels_.push_back({&fields, "", 0, {}});
+}
+
+void FieldReader::Finish() {
+    if (!levels_.empty()) WarnUnknown(levels_.front());
+}
+
+void FieldReader::Fail(const std::string& path, const std::string& problem) const {
+    std::string text = where_;
+    if (!path.empty()) text += ", field \"" + path + "\"";
+    throw SceneFormatError(text + ": " + problem);
+}
+
+void FieldReader::WarnUnknown(const Level& level) const {
+    if (!level.node->is_object()) return;
+    for (const auto& [key, value] : level.node->items()) {
+        if (std::find(level.seen.begin(), level.seen.end(), key) == level.seen.end()) {
+            std::string path = level.path.empty() ? key : level.path + "." + key;
+            Log::Warning(where_ + ": unknown field \"" + path + "\" ignored");
+        }
+    }
+}
+
+const nlohmann::json* FieldReader::Next(const char* name, std::string& path) {
+    Level& level = levels_.back();
+    if (!name) {
+        path = level.path + "[" + std::to_string(level.nextElement) + "]";
+        if (!level.node->is_array() || level.nextElement >= level.node->size()) return nullptr;
+        return &(*level.node)[level.nextElement++];
+    }
+    path = level.path.empty() ? name : level.path + "." + name;
+    level.seen.emplace_back(name);
+    auto it = level.node->find(name);
+    return it == level.node->end() ? nullptr : &*it;
+}
+
+void FieldReader::Value(const char* name, bool& v) {
+    std::string path;
+    const nlohmann::json* j = Next(name, path);
+    if (!j) return;
+    if (!j->is_boolean()) Fail(path, "expected true or false, got " + Describe(*j));
+    v = j->get<bool>();
+}
+
+void FieldReader::Value(const char* name, int& v) {
+    std::string path;
+    const nlohmann::json* j = Next(name, path);
+    if (!j) return;
+    if (!j->is_number_integer()) Fail(path, "expected a whole number, got " + Describe(*j));
+    const auto wide = j->get<int64_t>();
+    if (wide < INT32_MIN || wide > INT32_MAX) Fail(path, "number out of range: " + Describe(*j));
+    v = static_cast<int>(wide);
+}
+
+void FieldReader::Value(const char* name, float& v) {
+    std::string path;
+    const nlohmann::json* j = Next(name, path);
+    if (!j) return;
+    if (!j->is_number()) Fail(path, "expected a number, got " + Describe(*j));
+    v = j->get<float>();
+}
+
+void FieldReader::Value(const char* name, double& v) {
+    std::string path;
+    const nlohmann::json* j = Next(name, path);
+    if (!j) return;
+    if (!j->is_number()) Fail(path, "expected a number, got " + Describe(*j));
+    v = j->get<double>();
+}
+
+void FieldReader::Value(const char* name, std::string& v) {
+    std::string path;
+    const nlohmann::json* j = Next(name, path);
+    if (!j) return;
+    if (!j->is_string()) Fail(path, "expected a text, got " + Describe(*j));
+    v = j->get<std::string>();
+}
+
+template <size_t N>
+bool FieldReader::Floats(const char* name, std::array<float, N>& out, const char* shape) {
+    std::string path;
+    const nlohmann::json* j = Next(name, path);
+    if (!j) return false;
+    bool ok = j->is_array() && j->size() == N;
+    for (size_t i = 0; ok && i < N; ++i) ok = (*j)[i].is_number();
+    if (!ok) Fail(path, std::string("expected ") + shape + ", got " + Describe(*j));
+    for (size_t i = 0; i < N; ++i) out[i] = (*j)[i].get<float>();
+    return true;
+}
+
+void FieldReader::Value(const char* name, glm::vec2& v) {
+    std::array<float, 2> f{};
+    if (Floats(name, f, "[x, y]")) v = {f[0], f[1]};
+}
+
+void FieldReader::Value(const char* name, glm::vec3& v) {
+    std::array<float, 3> f{};
+    if (Floats(name, f, "[x, y, z]")) v = {f[0], f[1], f[2]};
+}
+
+void FieldReader::Value(const char* name, glm::vec4& v) {
+    std::array<float, 4> f{};
+    if (Floats(name, f, "[x, y, z, w]")) v = {f[0], f[1], f[2], f[3]};
+}
+
+void FieldReader::Value(const char* name, glm::quat& v) {
+    std::array<float, 4> f{};
+    if (Floats(name, f, "a rotation [x, y, z, w]")) v = glm::quat(f[3], f[0], f[1], f[2]);
+}
+
+void FieldReader::Value(const char* name, Color& v) {
+    std::array<float, 4> f{};
+    if (Floats(name, f, "a colour [r, g, b, a]")) v = {f[0], f[1], f[2], f[3]};
+}
+
+void FieldReader::Reference(const char* name, RefBase& ref, const RefTarget& target) {
+    std::string path;
+    const nlohmann::json* j = Next(name, path);
+    if (!j) return;
+    if (j->is_null()) {
+        ref.Reset();
+        return;
+    }
+    if (!j->is_object()) Fail(path, "expected a reference {\"id\": N} or null, got " + Describe(*j));
+    std::string error;
+    Object* object = resolver_(*j, target, error);
+    if (!error.empty()) Fail(path, error);
+    if (!target.accepts(object)) Fail(path, std::string("the target is not a ") + target.typeName);
+    ref.SetObject(object);
+}
+
+bool FieldReader::BeginArray(const char* name, size_t& size) {
+    std::string path;
+    const nlohmann::json* j = Next(name, path);
+    if (!j) return false;
+    if (!j->is_array()) Fail(path, "expected a list, got " + Describe(*j));
+    size = j->size();
+    levels_.push_back({j, path, 0, {}});
+    return true;
+}
+
+void FieldReader::EndArray() { levels_.pop_back(); }
+
+bool FieldReader::BeginRecord(const char* name) {
+    std::string path;
+    const nlohmann::json* j = Next(name, path);
+    if (!j) return false;
+    if (!j->is_object()) Fail(path, "expected an object, got " + Describe(*j));
+    levels_.push_back({j, path, 0, {}});
+    return true;
+}
+
+void FieldReader::EndRecord() {
+    WarnUnknown(levels_.back());
+    levels_.pop_back();
+}
+
+}  // namespace ic

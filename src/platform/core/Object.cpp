@@ -1,0 +1,25 @@
+#include "platform/core/Object.h"
+
+namespace ic {
+
+Object::~Object() { Orphan(); }
+
+Anchor* Object::GetAnchor() {
+    if (!anchor_) anchor_ = new Anchor{this, 1};
+    return anchor_;
+}
+
+void Object::Orphan() {
+    if (!anchor_) return;
+    anchor_->target = nullptr;
+    anchors::Release(anchor_);
+    anchor_ = nullptr;
+}
+
+namespace anchors {
+void Release(Anchor* a) {
+    if (a && --a->holders == 0) delete a;
+}
+}  // namespace anchors
+
+}  // namespace ic

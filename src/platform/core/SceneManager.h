@@ -1,0 +1,98 @@
+#pragma once
+
+#include <deque>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/core/Scene.h"
+
+namespace ic {
+
+class SceneObject;
+class SceneReader;
+
+// A scene load in progress. progress() climbs to 0.9 while the data loads and
+// reaches 1 once the scene is active.
+class SceneLoad {
+public:
+    float progress() const { return progress_; }
+    bool isDone() const { return done_; }
+    bool failed() const { return failed_; }
+    const std::string& sceneName() const { return sceneName_; }
+    // While false, a load stops at 0.9 and waits.
+    bool allowSceneActivation = true;
+
+private:
+    friend class SceneManager;
+    enum class Stage { Queued, Building, Ready, Done };
+    std::string sceneName_;
+    std::filesystem::path file_;
+    bool immediate_ = false;
+    Stage stage_ = Stage::Queued;
+    float progress_ = 0;
+    bool done_ = false;
+    bool failed_ = false;
+    std::unique_ptr<Scene> staged_;
+    std::unique_ptr<SceneReader> reader_;
+};
+
+// Loads scenes from the asset tree's scenes/ folder by name, regardless of
+// letter case ("menu" finds "Menu.json"). Loads run in the background, a slice
+// a frame, one at a time in the order asked; the new scene replaces the active
+// one except for the objects that survive scene loads.
+class SceneManager {
+public:
+    explicit SceneManager(std::filesystem::path scenesDir);
+    ~SceneManager();
+    SceneManager(const SceneManager&) = delete;
+    SceneManager& operator=(const SceneManager&) = delete;
+
+    static SceneManager& Get();
+
+    Scene& GetActiveScene() { return *active_; }
+    Scene& PersistentScene() { return *persistent_; }
+
+    // None (and an error in the log) for a scene that is not in the asset tree.
+    std::shared_ptr<SceneLoad> LoadSceneAsync(std::string_view name);
+    // Loads the whole scene at the end of this frame.
+    std::shared_ptr<SceneLoad> LoadScene(std::string_view name);
+    // Loads and activates at once; for start-up, tools and tests, not from callbacks.
+    bool LoadSceneImmediate(std::string_view name);
+    // Replaces the active scene with a new empty one (authoring).
+    Scene& NewScene(std::string name);
+
+    std::optional<std::filesystem::path> FindSceneFile(std::string_view name) const;
+    std::vector<std::string> SceneNames() const;
+    bool loading() const { return !loads_.empty(); }
+
+    void DontDestroyOnLoad(SceneObject& object);
+    // Moves a root object with its children to another scene, starting or
+    // stopping it as that scene runs or not.
+    void MoveToScene(SceneObject& root, Scene& scene);
+    // Active scene, then the persistent one, each in hierarchy order.
+    std::vector<SceneObject*> LiveObjects(bool includeInactive = true) const;
+
+    // The engine's end-of-frame step: advances the first load.
+    void Advance();
+    void UnloadAll();
+
+    // Objects built per frame by a background load.
+    static constexpr size_t kObjectsPerFrame = 400;
+
+private:
+    void Build(SceneLoad& load, size_t budget);
+    void Activate(SceneLoad& load);
+    void Fail(SceneLoad& load, const std::string& message);
+    void Unload(std::unique_ptr<Scene>& scene);
+
+    std::filesystem::path scenesDir_;
+    std::unique_ptr<Scene> active_;
+    std::unique_ptr<Scene> persistent_;
+    std::deque<std::shared_ptr<SceneLoad>> loads_;
+};
+
+}  // namespace ic

@@ -1,0 +1,169 @@
+#include <gtest/gtest.h>
+
+#include "SceneFiles.h"
+#include "platform/core/Layers.h"
+#include "platform/core/ObjectLifetime.h"
+#include "platform/core/SceneManager.h"
+#include "platform/core/SceneQueries.h"
+#include "platform/core/SceneObject.h"
+#include "support/EngineFixture.h"
+
+namespace ic {
+namespace {
+
+using test::Holder;
+
+const char* kMenu = R"({"objects": [
+  {"id": 1, "name": "Manager", "tag": "GameController", "position": [1, 2, 3],
+   "components": [{"type": "Holder", "fields": {
+      "count": 7, "speed": 2.5, "label": "Kota →", "offset": [0, 1, 0], "tint": [1, 0, 0, 1], "mode": 1,
+      "target": {"id": 3}, "point": {"id": 2, "type": "Transform"}, "partner": {"id": 3, "type": "Holder"},
+      "points": [{"id": 2}, null, {"id": 3}],
+      "wheels": [{"radius": 0.4, "front": true}, {}]}}]},
+  {"id": 2, "name": "Spawn", "parent": 1, "euler": [0, 90, 0]},
+  {"id": 3, "name": "Other", "active": false, "layer": "Traffic", "components": [{"type": "Holder"}]}
+]})";
+
+class SceneLoading : public test::EngineFixture {
+protected:
+    SceneLoading() {
+        WriteAsset("scenes/Menu.json", kMenu);
+        WriteAsset("scenes/Play.json", R"({"objects": [{"id": 1, "name": "Road", "tag": "Road"}]})");
+    }
+};
+
+TEST_F(SceneLoading, ReadsEveryKindOfFieldAndResolvesReferences) {
+    ASSERT_TRUE(engine_->Scenes().LoadSceneImmediate("Menu"));
+    EXPECT_EQ(engine_->Scenes().GetActiveScene().name(), "Menu");
+    SceneObject* manager = FindWithTag("GameController");
+    ASSERT_NE(manager, nullptr);
+    Holder& h = *manager->GetComponent<Holder>();
+    EXPECT_EQ(h.count, 7);
+    EXPECT_FLOAT_EQ(h.speed, 2.5f);
+    EXPECT_EQ(h.label, "Kota →");
+    EXPECT_EQ(h.tint, Color::Red());
+    EXPECT_EQ(h.mode, Holder::Mode::Wild);
+    ASSERT_TRUE(h.target);
+    EXPECT_EQ(h.target->name(), "Other");
+    EXPECT_FALSE(h.target->activeSelf());
+    EXPECT_EQ(h.target->layer(), Layers::Traffic);
+    EXPECT_EQ(h.point->sceneObject().name(), "Spawn");
+    EXPECT_EQ(h.partner.get(), h.target->GetComponent<Holder>());
+    ASSERT_EQ(h.points.size(), 3u);
+    EXPECT_FALSE(h.points[1]);
+    EXPECT_EQ(h.points[2].get(), &h.target->transform());
+    ASSERT_EQ(h.wheels.size(), 2u);
+    EXPECT_TRUE(h.wheels[0].front);
+    EXPECT_FLOAT_EQ(h.wheels[1].radius, 0.3f);
+    EXPECT_NEAR(h.point->forward().x, 1.0f, 1e-5f);
+    EXPECT_EQ(h.awakeCount, 1);
+    EXPECT_EQ(h.partner->awakeCount, 0);  // its object is inactive
+}
+
+TEST_F(SceneLoading, NamesMatchRegardlessOfCase) {
+    EXPECT_TRUE(engine_->Scenes().LoadSceneImmediate("menu"));
+    EXPECT_EQ(engine_->Scenes().GetActiveScene().name(), "Menu");
+    EXPECT_FALSE(engine_->Scenes().LoadSceneImmediate("Garage"));
+    EXPECT_TRUE(log_.ContainsText("Scene 'Garage' couldn't be loaded"));
+}
+
+TEST_F(SceneLoading, BackgroundLoadReportsNinetyPercentThenActivates) {
+    ASSERT_TRUE(engine_->Scenes().LoadSceneImmediate("Menu"));
+    auto load = engine_->Scenes().LoadSceneAsync("play");
+    ASSERT_NE(load, nullptr);
+    EXPECT_EQ(load->progress(), 0.0f);
+    Step();
+    EXPECT_FLOAT_EQ(load->progress(), 0.9f);
+    EXPECT_FALSE(load->isDone());
+    EXPECT_EQ(engine_->Scenes().GetActiveScene().name(), "Menu");
+    Step();
+    EXPECT_TRUE(load->isDone());
+    EXPECT_FLOAT_EQ(load->progress(), 1.0f);
+    EXPECT_EQ(engine_->Scenes().GetActiveScene().name(), "Play");
+    EXPECT_EQ(FindWithTag("GameController"), nullptr);
+}
+
+TEST_F(SceneLoading, HeldActivationWaitsAtNinetyPercent) {
+    auto load = engine_->Scenes().LoadSceneAsync("Play");
+    load->allowSceneActivation = false;
+    Step(5);
+    EXPECT_FLOAT_EQ(load->progress(), 0.9f);
+    EXPECT_FALSE(load->isDone());
+    load->allowSceneActivation = true;
+    Step();
+    EXPECT_TRUE(load->isDone());
+}
+
+TEST_F(SceneLoading, SurvivorsOutliveLoadsAndRefsToTheUnloadedSceneEmpty) {
+    ASSERT_TRUE(engine_->Scenes().LoadSceneImmediate("Menu"));
+    SceneObject* keeper = SceneObject::Create("Loader");
+    DontDestroyOnLoad(*keeper);
+    Ref<SceneObject> inMenu = FindWithTag("GameController");
+    ASSERT_TRUE(inMenu);
+    ASSERT_TRUE(engine_->Scenes().LoadSceneImmediate("Play"));
+    EXPECT_FALSE(inMenu);
+    EXPECT_EQ(FindObject("Loader"), keeper);
+    EXPECT_EQ(keeper->scene()->name(), "DontDestroyOnLoad");
+}
+
+TEST_F(SceneLoading, QueriesWalkTheHierarchyInOrder) {
+    ASSERT_TRUE(engine_->Scenes().LoadSceneImmediate("Menu"));
+    EXPECT_EQ(FindObjectsOfType<Holder>().size(), 1u);        // "Other" is inactive
+    EXPECT_EQ(FindObjectsOfType<Holder>(true).size(), 2u);
+    EXPECT_EQ(FindObject("Manager/Spawn")->name(), "Spawn");
+    EXPECT_EQ(FindObject("Other"), nullptr);
+    std::vector<std::string> names;
+    for (SceneObject* o : engine_->Scenes().GetActiveScene().AllObjects()) names.push_back(o->name());
+    EXPECT_EQ(names, (std::vector<std::string>{"Manager", "Spawn", "Other"}));
+}
+
+struct MalformedCase {
+    const char* document;
+    const char* message;  // part of the one error line
+};
+
+TEST_F(SceneLoading, MalformedDocumentsFailCleanlyWithOneClearError) {
+    const MalformedCase cases[] = {
+        {"{\"objects\": [", "not a valid JSON document"},
+        {"[]", "must be a JSON object"},
+        {"{\"objects\": 3}", "needs an \"objects\" list"},
+        {"{\"objects\": [{\"name\": \"A\"}]}", "object #1: needs a whole-number \"id\""},
+        {"{\"objects\": [{\"id\": 1}, {\"id\": 1}]}", "id 1 is used twice"},
+        {"{\"objects\": [{\"id\": 1, \"name\": \"A\", \"parent\": 9}]}",
+         "object \"A\" (id 1), field \"parent\": no earlier object has id 9"},
+        {"{\"objects\": [{\"id\": 1, \"name\": \"A\", \"components\": [{\"type\": \"Nope\"}]}]}",
+         "object \"A\" (id 1): unknown component type \"Nope\""},
+        {"{\"objects\": [{\"id\": 1, \"name\": \"A\", \"components\": [{\"type\": \"Holder\", \"fields\": {\"count\": \"x\"}}]}]}",
+         "object \"A\" (id 1), component \"Holder\", field \"count\": expected a whole number, got \"x\""},
+        {"{\"objects\": [{\"id\": 1, \"name\": \"A\", \"components\": [{\"type\": \"Holder\", \"fields\": {\"wheels\": [{\"radius\": true}]}}]}]}",
+         "field \"wheels[0].radius\": expected a number"},
+        {"{\"objects\": [{\"id\": 1, \"name\": \"A\", \"components\": [{\"type\": \"Holder\", \"fields\": {\"target\": {\"id\": 5}}}]}]}",
+         "field \"target\": no object has id 5"},
+        {"{\"objects\": [{\"id\": 1, \"name\": \"A\", \"components\": [{\"type\": \"Holder\", \"fields\": {\"partner\": {\"id\": 1, \"type\": \"Transform\"}}}]}]}",
+         "field \"partner\""},
+        {"{\"objects\": [{\"id\": 1, \"name\": \"A\", \"layer\": \"Sky\"}]}", "field \"layer\": no such layer"},
+        {"{\"objects\": [{\"id\": 1, \"name\": \"A\", \"position\": [1, 2]}]}", "field \"position\": expected [x, y, z]"},
+    };
+    ASSERT_TRUE(engine_->Scenes().LoadSceneImmediate("Play"));
+    for (const MalformedCase& c : cases) {
+        SCOPED_TRACE(c.document);
+        WriteAsset("scenes/Broken.json", c.document);
+        log_.Clear();
+        EXPECT_FALSE(engine_->Scenes().LoadSceneImmediate("Broken"));
+        EXPECT_EQ(log_.Count(LogLevel::Error), 1);
+        EXPECT_TRUE(log_.ContainsText(c.message));
+        EXPECT_TRUE(log_.ContainsText("Broken.json"));
+        EXPECT_EQ(engine_->Scenes().GetActiveScene().name(), "Play");
+        EXPECT_EQ(engine_->ObjectCount(), 1u);  // nothing of the broken scene is left
+    }
+}
+
+TEST_F(SceneLoading, UnknownFieldsAreWarnedAboutAndIgnored) {
+    WriteAsset("scenes/Typo.json",
+               R"({"objects": [{"id": 1, "name": "A", "components": [{"type": "Holder", "fields": {"cuont": 3}}]}]})");
+    EXPECT_TRUE(engine_->Scenes().LoadSceneImmediate("Typo"));
+    EXPECT_TRUE(log_.ContainsText("unknown field \"cuont\" ignored"));
+}
+
+}  // namespace
+}  // namespace ic
