@@ -64,6 +64,7 @@ int App::Run(const std::vector<std::string>& args) {
 
     EngineOptions options;
     options.assetsDir = assetsDir;
+    options.dataDir = dataDir;
     // A run with a frame budget is a simulation: fixed frames, as fast as it goes.
     if (line->frames) options.clock = std::make_unique<FixedFrameClock>(kFrameSeconds);
     options.prefs = std::make_unique<SqlitePrefsStore>((dataDir / "prefs.sqlite").string());

@@ -18,7 +18,7 @@ namespace ic {
 Engine* Engine::current_ = nullptr;
 
 Engine::Engine(EngineOptions options)
-    : assetsDir_(std::move(options.assetsDir)), clock_(std::move(options.clock)) {
+    : assetsDir_(std::move(options.assetsDir)), dataDir_(std::move(options.dataDir)), clock_(std::move(options.clock)) {
     if (current_) throw std::logic_error("an engine is already running");
     current_ = this;
     if (!clock_) clock_ = std::make_unique<RealFrameClock>();

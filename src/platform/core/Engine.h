@@ -21,6 +21,7 @@ class Templates;
 
 struct EngineOptions {
     std::filesystem::path assetsDir;      // holds scenes/ and resources/
+    std::filesystem::path dataDir;        // the player's persistent files
     std::unique_ptr<FrameClock> clock;    // real time when unset
     std::unique_ptr<PrefsStore> prefs;    // kept as the Prefs store when set
     uint32_t seed = 1;
@@ -61,6 +62,7 @@ public:
     Templates& TemplateStore() { return *templates_; }
     RoutineScheduler& Routines() { return routines_; }
     const std::filesystem::path& assetsDir() const { return assetsDir_; }
+    const std::filesystem::path& dataDir() const { return dataDir_; }
 
     // Counters for benchmarks and the debug panel.
     size_t ObjectCount() const { return objects_.size(); }
@@ -88,6 +90,7 @@ private:
     static Engine* current_;
 
     std::filesystem::path assetsDir_;
+    std::filesystem::path dataDir_;
     std::unique_ptr<FrameClock> clock_;
     std::vector<std::unique_ptr<EngineSystem>> systems_;
     std::vector<std::unique_ptr<SceneObject>> objects_;

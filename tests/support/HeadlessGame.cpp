@@ -1,0 +1,56 @@
+#include "support/HeadlessGame.h"
+
+#include "platform/core/FrameClock.h"
+#include "platform/core/MemoryPrefsStore.h"
+#include "platform/core/SceneManager.h"
+#include "platform/core/SceneQueries.h"
+#include "platform/core/Time.h"
+#include "support/BuildPaths.h"
+
+namespace ic::test {
+
+HeadlessGame::HeadlessGame(HeadlessGameOptions options) {
+    EngineOptions engineOptions;
+    engineOptions.assetsDir = options.assetsDir.empty() ? BuiltAssets() : options.assetsDir;
+    engineOptions.dataDir = dataDir_.Path();
+    auto clock = std::make_unique<FixedFrameClock>(options.frameSeconds);
+    clock_ = clock.get();
+    engineOptions.clock = std::move(clock);
+    engineOptions.prefs = std::make_unique<MemoryPrefsStore>(options.prefs);
+    engineOptions.seed = options.seed;
+    engine_ = std::make_unique<Engine>(std::move(engineOptions));
+}
+
+HeadlessGame::~HeadlessGame() { engine_.reset(); }
+
+bool HeadlessGame::LoadScene(const std::string& name) {
+    if (!engine_->Scenes().LoadSceneImmediate(name)) return false;
+    Step();
+    return true;
+}
+
+void HeadlessGame::Step(int frames) {
+    for (int i = 0; i < frames; ++i) engine_->Frame();
+}
+
+void HeadlessGame::StepSeconds(double seconds) {
+    const double until = Time::unscaledTime() + seconds - 1e-9;
+    while (Time::unscaledTime() < until) engine_->Frame();
+}
+
+bool HeadlessGame::StepUntil(const std::function<bool()>& condition, double maxSeconds) {
+    const double until = Time::unscaledTime() + maxSeconds;
+    while (!condition()) {
+        if (Time::unscaledTime() >= until) return false;
+        engine_->Frame();
+    }
+    return true;
+}
+
+void HeadlessGame::SetFrameSeconds(double seconds) { clock_->SetFrameSeconds(seconds); }
+
+Scene& HeadlessGame::ActiveScene() { return engine_->Scenes().GetActiveScene(); }
+
+SceneObject* HeadlessGame::Find(const std::string& nameOrPath) { return FindObject(nameOrPath); }
+
+}  // namespace ic::test

@@ -1,0 +1,64 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/core/Engine.h"
+#include "platform/core/Log.h"
+#include "platform/core/PrefsStore.h"
+#include "support/TempDir.h"
+
+namespace ic {
+class FixedFrameClock;
+class Scene;
+class SceneObject;
+}  // namespace ic
+
+namespace ic::test {
+
+struct HeadlessGameOptions {
+    std::vector<PrefsEntry> prefs;     // the saved state the game starts with
+    uint32_t seed = 1;
+    double frameSeconds = 1.0 / 60.0;
+    std::filesystem::path assetsDir;   // the built asset tree when empty
+};
+
+// The whole game without a window: the built asset tree, in-memory prefs, a
+// seeded random source, a fixed clock and a fresh data folder. Scene tests
+// load a real scene and step it.
+class HeadlessGame {
+public:
+    explicit HeadlessGame(HeadlessGameOptions options = {});
+    ~HeadlessGame();
+    HeadlessGame(const HeadlessGame&) = delete;
+    HeadlessGame& operator=(const HeadlessGame&) = delete;
+
+    // Loads the scene at once and runs its first frame, so every object has started.
+    bool LoadScene(const std::string& name);
+    void Step(int frames = 1);
+    // Frames until at least this much unscaled time has passed.
+    void StepSeconds(double seconds);
+    // Steps until the condition holds; false when it still fails after the time limit.
+    bool StepUntil(const std::function<bool()>& condition, double maxSeconds);
+    // Later frames last this long (a slow device, a hitch).
+    void SetFrameSeconds(double seconds);
+
+    Engine& engine() { return *engine_; }
+    Scene& ActiveScene();
+    // An object of the live scenes by name or "Parent/Child" path; none when absent.
+    SceneObject* Find(const std::string& nameOrPath);
+    LogCapture& Log() { return log_; }
+    const std::filesystem::path& dataDir() const { return dataDir_.Path(); }
+
+private:
+    LogCapture log_;
+    TempDir dataDir_;
+    FixedFrameClock* clock_ = nullptr;
+    std::unique_ptr<Engine> engine_;
+};
+
+}  // namespace ic::test

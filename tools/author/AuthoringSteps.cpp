@@ -1,0 +1,15 @@
+#include "author/AuthoringStep.h"
+#include "scenes/DrivingScene.h"
+#include "scenes/MenuScene.h"
+
+namespace ic::author {
+
+std::vector<AuthoringStep> AllAuthoringSteps() {
+    return {
+        {"Menu scene", [](AuthoringContext& c) { return MenuScene::Build(c); }},
+        {"Play scene", [](AuthoringContext& c) { return DrivingScene::Build(c, DrivingScene::Play()); }},
+        {"Extreme scene", [](AuthoringContext& c) { return DrivingScene::Build(c, DrivingScene::Extreme()); }},
+    };
+}
+
+}  // namespace ic::author
