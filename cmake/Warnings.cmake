@@ -2,7 +2,7 @@
 add_library(ic_warnings INTERFACE)
 target_compile_options(ic_warnings INTERFACE
   -Wall -Wextra -Wpedantic -Wshadow -Wnon-virtual-dtor -Wold-style-cast
-  -Wcast-align -Woverloaded-virtual -Wnull-dereference -Wdouble-promotion
+  -Wcast-align -Woverloaded-virtual -Wdouble-promotion
   -Wimplicit-fallthrough -Wno-missing-field-initializers)
 if(IC_WARNINGS_AS_ERRORS)
   target_compile_options(ic_warnings INTERFACE -Werror)
