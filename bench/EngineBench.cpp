@@ -160,14 +160,22 @@ TreeWiring& WiredPair() {
 void BM_RefGet(benchmark::State& state) {
     BenchEngine bench;
     TreeWiring& holder = WiredPair();
-    for (auto _ : state) benchmark::DoNotOptimize(holder.next.get());
+    for (auto _ : state) {
+        SceneObject* target = holder.next.get();
+        benchmark::DoNotOptimize(target);
+    }
 }
 BENCHMARK(BM_RefGet);
 
 void BM_RefArrow(benchmark::State& state) {
     BenchEngine bench;
     TreeWiring& holder = WiredPair();
-    for (auto _ : state) benchmark::DoNotOptimize(holder.next->layer());
+    // Summed so that the member is really read, not just addressed.
+    int layers = 0;
+    for (auto _ : state) {
+        layers += holder.next->layer();
+        benchmark::DoNotOptimize(layers);
+    }
 }
 BENCHMARK(BM_RefArrow);
 
