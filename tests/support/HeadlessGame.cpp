@@ -5,6 +5,9 @@
 #include "platform/core/SceneManager.h"
 #include "platform/core/SceneQueries.h"
 #include "platform/core/Time.h"
+#include "platform/services/ScriptedAds.h"
+#include "platform/services/ScriptedConsent.h"
+#include "platform/services/ScriptedDevice.h"
 #include "support/BuildPaths.h"
 
 namespace ic::test {
@@ -19,6 +22,16 @@ HeadlessGame::HeadlessGame(HeadlessGameOptions options) {
     engineOptions.prefs = std::make_unique<MemoryPrefsStore>(options.prefs);
     engineOptions.seed = options.seed;
     engine_ = std::make_unique<Engine>(std::move(engineOptions));
+    ads_ = Install(std::make_unique<ScriptedAds>());
+    consent_ = Install(std::make_unique<ScriptedConsent>());
+    device_ = Install(std::make_unique<ScriptedDevice>());
+}
+
+template <class T>
+T* HeadlessGame::Install(std::unique_ptr<T> system) {
+    T* raw = system.get();
+    engine_->AddSystem(std::move(system));
+    return raw;
 }
 
 HeadlessGame::~HeadlessGame() { engine_.reset(); }

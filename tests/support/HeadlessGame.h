@@ -14,6 +14,9 @@
 
 namespace ic {
 class FixedFrameClock;
+class ScriptedAds;
+class ScriptedConsent;
+class ScriptedDevice;
 class Scene;
 class SceneObject;
 }  // namespace ic
@@ -28,8 +31,8 @@ struct HeadlessGameOptions {
 };
 
 // The whole game without a window: the built asset tree, in-memory prefs, a
-// seeded random source, a fixed clock and a fresh data folder. Scene tests
-// load a real scene and step it.
+// seeded random source, a fixed clock, a fresh data folder and scripted
+// services (ads, consent, device). Scene tests load a real scene and step it.
 class HeadlessGame {
 public:
     explicit HeadlessGame(HeadlessGameOptions options = {});
@@ -52,12 +55,21 @@ public:
     // An object of the live scenes by name or "Parent/Child" path; none when absent.
     SceneObject* Find(const std::string& nameOrPath);
     LogCapture& Log() { return log_; }
+    ScriptedAds& Ads() { return *ads_; }
+    ScriptedConsent& Consent() { return *consent_; }
+    ScriptedDevice& Device() { return *device_; }
     const std::filesystem::path& dataDir() const { return dataDir_.Path(); }
 
 private:
+    template <class T>
+    T* Install(std::unique_ptr<T> system);
+
     LogCapture log_;
     TempDir dataDir_;
     FixedFrameClock* clock_ = nullptr;
+    ScriptedAds* ads_ = nullptr;
+    ScriptedConsent* consent_ = nullptr;
+    ScriptedDevice* device_ = nullptr;
     std::unique_ptr<Engine> engine_;
 };
 

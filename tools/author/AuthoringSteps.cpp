@@ -1,4 +1,5 @@
 #include "author/AuthoringStep.h"
+#include "content/ContentCopy.h"
 #include "scenes/DrivingScene.h"
 #include "scenes/MenuScene.h"
 
@@ -6,6 +7,7 @@ namespace ic::author {
 
 std::vector<AuthoringStep> AllAuthoringSteps() {
     return {
+        {"Game configuration", [](AuthoringContext& c) { return ContentCopy::CopyGameConfig(c); }},
         {"Menu scene", [](AuthoringContext& c) { return MenuScene::Build(c); }},
         {"Play scene", [](AuthoringContext& c) { return DrivingScene::Build(c, DrivingScene::Play()); }},
         {"Extreme scene", [](AuthoringContext& c) { return DrivingScene::Build(c, DrivingScene::Extreme()); }},

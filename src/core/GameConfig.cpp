@@ -1,0 +1,86 @@
+#include "core/GameConfig.h"
+
+#include <algorithm>
+#include <cctype>
+#include <filesystem>
+
+#include <nlohmann/json.hpp>
+
+#include "platform/core/Log.h"
+#include "platform/core/Resources.h"
+#include "platform/services/IUrlOpener.h"
+#include "platform/services/Services.h"
+
+namespace ic {
+namespace {
+
+template <class T>
+void Read(const nlohmann::json& json, const char* key, T& into) {
+    if (auto it = json.find(key); it != json.end()) into = it->get<T>();
+}
+
+}  // namespace
+
+std::optional<GameConfig> GameConfig::Parse(const std::string& text, std::string* error) {
+    try {
+        const nlohmann::json json = nlohmann::json::parse(text);
+        GameConfig config;
+        Read(json, "GameName", config.GameName);
+        Read(json, "PackageName", config.PackageName);
+        Read(json, "CompanyName", config.CompanyName);
+        Read(json, "VersionName", config.VersionName);
+        Read(json, "VersionCode", config.VersionCode);
+        Read(json, "MoreGamesURL", config.MoreGamesURL);
+        Read(json, "YoutubeURL", config.YoutubeURL);
+        int mode = static_cast<int>(config.CurrentMode);
+        Read(json, "CurrentMode", mode);
+        if (mode < 0 || mode > 2) throw std::invalid_argument("CurrentMode must be 0, 1 or 2");
+        config.CurrentMode = static_cast<AdMode>(mode);
+        Read(json, "AppID", config.AppID);
+        Read(json, "AppOpen", config.AppOpen);
+        Read(json, "Interstitial", config.Interstitial);
+        Read(json, "Rewarded", config.Rewarded);
+        Read(json, "playerPrefabs", config.playerPrefabs);
+        Read(json, "walletSaltSuffix", config.walletSaltSuffix);
+        Read(json, "adTestDeviceIds", config.adTestDeviceIds);
+        Read(json, "promoPictureURL", config.promoPictureURL);
+        if (config.walletSaltSuffix.size() != 14) throw std::invalid_argument("walletSaltSuffix must have 14 characters");
+        return config;
+    } catch (const std::exception& e) {
+        if (error) *error = e.what();
+        return std::nullopt;
+    }
+}
+
+const GameConfig& GameConfig::Get() {
+    // Read once per resource store: tests switch stores between games.
+    static std::filesystem::path loadedFrom;
+    static GameConfig config;
+    if (loadedFrom != Resources::Root() || loadedFrom.empty()) {
+        loadedFrom = Resources::Root();
+        config = GameConfig();
+        std::string error = "missing";
+        std::optional<std::string> text = Resources::LoadText("GameConfig");
+        std::optional<GameConfig> parsed = text ? Parse(*text, &error) : std::nullopt;
+        if (parsed) {
+            config = *parsed;
+        } else {
+            Log::Error("GameConfig: " + error);
+        }
+    }
+    return config;
+}
+
+void GameConfig::OpenMoreGames() const { OpenURL(MoreGamesURL); }
+
+void GameConfig::OpenYouTube() const { OpenURL(YoutubeURL); }
+
+void GameConfig::OpenURL(const std::string& url) const {
+    if (std::all_of(url.begin(), url.end(), [](unsigned char c) { return std::isspace(c); })) {
+        Log::Warning("URL belum diisi di GameConfig.");
+        return;
+    }
+    if (IUrlOpener* opener = FindService<IUrlOpener>()) opener->Open(url);
+}
+
+}  // namespace ic

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace ic {
+
+// The game's identity, links and advertising identifiers: a configuration
+// asset (resource "GameConfig") that the build writes from content/.
+class GameConfig {
+public:
+    enum class AdMode { NoAds = 0, Demo = 1, Live = 2 };
+
+    std::string GameName;
+    std::string PackageName;
+    std::string CompanyName;
+    std::string VersionName = "1.0";
+    int VersionCode = 1;
+    std::string MoreGamesURL;
+    std::string YoutubeURL;
+    AdMode CurrentMode = AdMode::Demo;
+    std::string AppID;
+    std::string AppOpen;
+    std::string Interstitial;
+    std::string Rewarded;
+    std::vector<std::string> playerPrefabs;  // vehicle template paths
+
+    // Chosen once: a different value invalidates every saved digest.
+    std::string walletSaltSuffix;  // 14 characters
+    std::vector<std::string> adTestDeviceIds;
+    std::string promoPictureURL;
+
+    // The asset of the current resource store; defaults (and an error) when it is missing or malformed.
+    static const GameConfig& Get();
+    // Parses the asset's JSON; none, with the reason, when it is malformed.
+    static std::optional<GameConfig> Parse(const std::string& json, std::string* error = nullptr);
+
+    void OpenMoreGames() const;
+    void OpenYouTube() const;
+    void OpenURL(const std::string& url) const;
+};
+
+}  // namespace ic

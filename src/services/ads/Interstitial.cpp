@@ -1,0 +1,88 @@
+#include "services/ads/Interstitial.h"
+
+#include "platform/core/ComponentRegistry.h"
+#include "platform/core/Log.h"
+#include "platform/services/IAds.h"
+#include "platform/services/Services.h"
+#include "services/ads/Config.h"
+
+namespace ic {
+
+IC_REGISTER_COMPONENT(Interstitial);
+
+void Interstitial::Start() { LoadAd(); }
+
+void Interstitial::OnDestroy() {
+    DestroyAd();
+    // Whoever waits (a scene load) must not wait for an ad that can no longer close.
+    RunOnAdClosed();
+}
+
+void Interstitial::DestroyAd() {
+    if (!_interstitialAd) return;
+    Log::Info("Destroying interstitial ad.");
+    _interstitialAd->Destroy();
+    _interstitialAd.reset();
+}
+
+void Interstitial::LoadAd() {
+    IAds* ads = FindService<IAds>();
+    if (!ads) return;
+    DestroyAd();
+    Ref<Interstitial> self(this);
+    ads->Load(AdFormat::Interstitial, Config::Interstitial(),
+              [self](std::shared_ptr<LoadedAd> ad, std::optional<std::string> error) {
+                  if (!self) {
+                      if (ad) ad->Destroy();
+                      return;
+                  }
+                  if (error) {
+                      Log::Error("Interstitial ad failed to load an ad with error : " + *error);
+                      return;
+                  }
+                  if (!ad) {
+                      Log::Error("Interstitial load event fired with null ad and null error.");
+                      return;
+                  }
+                  self->_interstitialAd = ad;
+                  self->RegisterEventHandlers(*ad);
+              });
+}
+
+void Interstitial::RegisterEventHandlers(LoadedAd& ad) {
+    Ref<Interstitial> self(this);
+    ad.events.closed = [self] {
+        Log::Info("Interstitial ad full screen content closed.");
+        if (!self) return;
+        self->RunOnAdClosed();
+        self->LoadAd();
+    };
+    ad.events.failedToOpen = [self](const std::string&) {
+        Log::Error("Interstitial ad failed to open");
+        if (self) self->RunOnAdClosed();
+    };
+}
+
+void Interstitial::ShowAd(std::function<void()> onClosedCallback) {
+    if (onClosedCallback) OnAdClosed.push_back(std::move(onClosedCallback));
+    // A second request while the ad is on screen waits for that ad to close.
+    if (showing_) return;
+    if (_interstitialAd && _interstitialAd->CanShowAd()) {
+        Log::Info("Showing interstitial ad.");
+        showing_ = true;
+        _interstitialAd->Show();
+    } else {
+        Log::Error("Interstitial ad is not ready yet.");
+        RunOnAdClosed();
+    }
+}
+
+void Interstitial::RunOnAdClosed() {
+    // Cleared before running: a callback may show the next ad.
+    showing_ = false;
+    std::vector<std::function<void()>> callbacks = std::move(OnAdClosed);
+    OnAdClosed.clear();
+    for (auto& callback : callbacks) callback();
+}
+
+}  // namespace ic
