@@ -1,6 +1,8 @@
 #include "platform/core/FieldReader.h"
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 
 #include "platform/core/Log.h"
 #include "platform/core/SceneFormatError.h"
@@ -73,12 +75,20 @@ void FieldReader::Value(const char* name, int& v) {
     v = static_cast<int>(wide);
 }
 
+float FieldReader::ToFloat(const nlohmann::json& j, const std::string& path) const {
+    const double wide = j.get<double>();
+    if (!(std::abs(wide) <= static_cast<double>(std::numeric_limits<float>::max()))) {
+        Fail(path, "number out of range: " + Describe(j));
+    }
+    return static_cast<float>(wide);
+}
+
 void FieldReader::Value(const char* name, float& v) {
     std::string path;
     const nlohmann::json* j = Next(name, path);
     if (!j) return;
     if (!j->is_number()) Fail(path, "expected a number, got " + Describe(*j));
-    v = j->get<float>();
+    v = ToFloat(*j, path);
 }
 
 void FieldReader::Value(const char* name, double& v) {
@@ -98,40 +108,47 @@ void FieldReader::Value(const char* name, std::string& v) {
 }
 
 template <size_t N>
-bool FieldReader::Floats(const char* name, std::array<float, N>& out, const char* shape) {
-    std::string path;
+bool FieldReader::Floats(const char* name, std::array<float, N>& out, const char* shape, std::string& path) {
     const nlohmann::json* j = Next(name, path);
     if (!j) return false;
     bool ok = j->is_array() && j->size() == N;
     for (size_t i = 0; ok && i < N; ++i) ok = (*j)[i].is_number();
     if (!ok) Fail(path, std::string("expected ") + shape + ", got " + Describe(*j));
-    for (size_t i = 0; i < N; ++i) out[i] = (*j)[i].get<float>();
+    for (size_t i = 0; i < N; ++i) out[i] = ToFloat((*j)[i], path);
     return true;
 }
 
 void FieldReader::Value(const char* name, glm::vec2& v) {
     std::array<float, 2> f{};
-    if (Floats(name, f, "[x, y]")) v = {f[0], f[1]};
+    std::string path;
+    if (Floats(name, f, "[x, y]", path)) v = {f[0], f[1]};
 }
 
 void FieldReader::Value(const char* name, glm::vec3& v) {
     std::array<float, 3> f{};
-    if (Floats(name, f, "[x, y, z]")) v = {f[0], f[1], f[2]};
+    std::string path;
+    if (Floats(name, f, "[x, y, z]", path)) v = {f[0], f[1], f[2]};
 }
 
 void FieldReader::Value(const char* name, glm::vec4& v) {
     std::array<float, 4> f{};
-    if (Floats(name, f, "[x, y, z, w]")) v = {f[0], f[1], f[2], f[3]};
+    std::string path;
+    if (Floats(name, f, "[x, y, z, w]", path)) v = {f[0], f[1], f[2], f[3]};
 }
 
 void FieldReader::Value(const char* name, glm::quat& v) {
     std::array<float, 4> f{};
-    if (Floats(name, f, "a rotation [x, y, z, w]")) v = glm::quat(f[3], f[0], f[1], f[2]);
+    std::string path;
+    if (!Floats(name, f, "a rotation [x, y, z, w]", path)) return;
+    const glm::quat q(f[3], f[0], f[1], f[2]);
+    if (!(glm::length(q) > 1e-6f)) Fail(path, "a rotation must not be [0, 0, 0, 0]");
+    v = q;
 }
 
 void FieldReader::Value(const char* name, Color& v) {
     std::array<float, 4> f{};
-    if (Floats(name, f, "a colour [r, g, b, a]")) v = {f[0], f[1], f[2], f[3]};
+    std::string path;
+    if (Floats(name, f, "a colour [r, g, b, a]", path)) v = {f[0], f[1], f[2], f[3]};
 }
 
 void FieldReader::Reference(const char* name, RefBase& ref, const RefTarget& target) {

@@ -51,7 +51,8 @@ private:
     [[noreturn]] void Fail(const std::string& path, const std::string& problem) const;
     void WarnUnknown(const Level& level) const;
     template <size_t N>
-    bool Floats(const char* name, std::array<float, N>& out, const char* shape);
+    bool Floats(const char* name, std::array<float, N>& out, const char* shape, std::string& path);
+    float ToFloat(const nlohmann::json& j, const std::string& path) const;
 
     std::string where_;
     Resolver resolver_;

@@ -20,13 +20,13 @@ void Suspend(Routine::Handle h, RoutineWait wait) {
 
 std::coroutine_handle<> Routine::promise_type::FinalAwaiter::await_suspend(
     std::coroutine_handle<promise_type> h) noexcept {
-    promise_type& promise = h.promise();
-    RoutineState* state = promise.state;
-    if (promise.continuation && state && !state->stopped) {
-        state->leaf = promise.continuation;
-        return promise.continuation;
+    promise_type& ending = h.promise();
+    RoutineState* running = ending.state;
+    if (ending.continuation && running && !running->stopped) {
+        running->leaf = ending.continuation;
+        return ending.continuation;
     }
-    if (state && !promise.continuation) state->finished = true;
+    if (running && !ending.continuation) running->finished = true;
     return std::noop_coroutine();
 }
 

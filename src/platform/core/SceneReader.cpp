@@ -1,5 +1,7 @@
 #include "platform/core/SceneReader.h"
 
+#include <algorithm>
+
 #include "platform/core/ComponentRegistry.h"
 #include "platform/core/Engine.h"
 #include "platform/core/FieldReader.h"
@@ -39,6 +41,35 @@ struct ObjectHeader {
     }
 };
 
+// Deeper documents are refused before parsing: parsing, copying and printing
+// JSON all recurse, and a hostile file must not overflow the stack.
+constexpr int kMaxNesting = 64;
+// Tree walks over objects recurse too.
+constexpr int kMaxParentDepth = 256;
+
+int NestingDepth(const std::string& text) {
+    int depth = 0;
+    int deepest = 0;
+    bool inString = false;
+    for (size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (inString) {
+            if (c == '\\') {
+                ++i;
+            } else if (c == '"') {
+                inString = false;
+            }
+        } else if (c == '"') {
+            inString = true;
+        } else if (c == '[' || c == '{') {
+            deepest = std::max(deepest, ++depth);
+        } else if (c == ']' || c == '}') {
+            --depth;
+        }
+    }
+    return deepest;
+}
+
 }  // namespace
 
 SceneReader::SceneReader(std::string source, std::string text) : source_(std::move(source)), text_(std::move(text)) {}
@@ -51,9 +82,12 @@ std::string SceneReader::Where(size_t index) const {
 }
 
 void SceneReader::Parse() {
+    if (NestingDepth(text_) > kMaxNesting) {
+        throw SceneFormatError(source_ + ": nested deeper than " + std::to_string(kMaxNesting) + " levels");
+    }
     try {
         document_ = json::parse(text_);
-    } catch (const json::parse_error& e) {
+    } catch (const json::exception& e) {
         throw SceneFormatError(source_ + ": not a valid JSON document (" + e.what() + ")");
     }
     text_.clear();
@@ -115,6 +149,11 @@ void SceneReader::Create(Scene& target, size_t index) {
             throw SceneFormatError(where + ", field \"parent\": no earlier object has id " + Shown(*parentId));
         }
         parent = &entries_[it->second].object->transform();
+        entry.depth = entries_[it->second].depth + 1;
+        if (entry.depth > kMaxParentDepth) {
+            throw SceneFormatError(where + ", field \"parent\": more than " + std::to_string(kMaxParentDepth) +
+                                   " levels of parents");
+        }
     }
 
     ObjectHeader header;
@@ -130,7 +169,8 @@ void SceneReader::Create(Scene& target, size_t index) {
         if (it->is_string()) {
             layer = Layers::NameToLayer(it->get<std::string>());
         } else if (it->is_number_integer()) {
-            layer = it->get<int>();
+            const auto wide = it->get<int64_t>();
+            layer = wide >= 0 && wide < Layers::kCount ? static_cast<int>(wide) : -1;
         } else {
             layer = -1;
         }

@@ -41,6 +41,7 @@ private:
     struct Entry {
         const nlohmann::json* node = nullptr;
         int64_t id = 0;
+        int depth = 0;  // parents above it
         std::string name;
         SceneObject* object = nullptr;
     };

@@ -118,9 +118,17 @@ TEST_F(SceneLoading, QueriesWalkTheHierarchyInOrder) {
 }
 
 struct MalformedCase {
-    const char* document;
+    std::string document;
     const char* message;  // part of the one error line
 };
+
+std::string DeepParentChain(int depth) {
+    std::string objects = "{\"id\": 1}";
+    for (int id = 2; id <= depth; ++id) {
+        objects += ", {\"id\": " + std::to_string(id) + ", \"parent\": " + std::to_string(id - 1) + "}";
+    }
+    return "{\"objects\": [" + objects + "]}";
+}
 
 TEST_F(SceneLoading, MalformedDocumentsFailCleanlyWithOneClearError) {
     const MalformedCase cases[] = {
@@ -143,6 +151,15 @@ TEST_F(SceneLoading, MalformedDocumentsFailCleanlyWithOneClearError) {
          "field \"partner\""},
         {"{\"objects\": [{\"id\": 1, \"name\": \"A\", \"layer\": \"Sky\"}]}", "field \"layer\": no such layer"},
         {"{\"objects\": [{\"id\": 1, \"name\": \"A\", \"position\": [1, 2]}]}", "field \"position\": expected [x, y, z]"},
+        {"{\"objects\": [{\"id\": 1, \"name\": \"A\", \"position\": [1e999, 0, 0]}]}", "not a valid JSON document"},
+        {"{\"objects\": [{\"id\": 1, \"name\": \"A\", \"position\": [1e300, 0, 0]}]}",
+         "field \"position\": number out of range"},
+        {"{\"objects\": [{\"id\": 1, \"name\": \"A\", \"rotation\": [0, 0, 0, 0]}]}",
+         "field \"rotation\": a rotation must not be [0, 0, 0, 0]"},
+        {"{\"objects\": [{\"id\": 1, \"name\": \"A\", \"layer\": 4294967306}]}", "field \"layer\": no such layer"},
+        {"{\"objects\": [{\"id\": 1, \"name\": " + std::string(100, '[') + std::string(100, ']') + "}]}",
+         "nested deeper than 64 levels"},
+        {DeepParentChain(300), "levels of parents"},
     };
     ASSERT_TRUE(engine_->Scenes().LoadSceneImmediate("Play"));
     for (const MalformedCase& c : cases) {
