@@ -5,6 +5,8 @@
 #include "platform/core/SceneManager.h"
 #include "platform/core/SceneQueries.h"
 #include "platform/core/Time.h"
+#include "platform/input/HeadlessInput.h"
+#include "platform/input/Input.h"
 #include "platform/services/ScriptedAds.h"
 #include "platform/services/ScriptedConsent.h"
 #include "platform/services/ScriptedDevice.h"
@@ -22,6 +24,8 @@ HeadlessGame::HeadlessGame(HeadlessGameOptions options) {
     engineOptions.prefs = std::make_unique<MemoryPrefsStore>(options.prefs);
     engineOptions.seed = options.seed;
     engine_ = std::make_unique<Engine>(std::move(engineOptions));
+    InputFeed::Reset();
+    engine_->AddSystem(std::make_unique<HeadlessInput>());
     ads_ = Install(std::make_unique<ScriptedAds>());
     consent_ = Install(std::make_unique<ScriptedConsent>());
     device_ = Install(std::make_unique<ScriptedDevice>());

@@ -31,8 +31,8 @@ struct HeadlessGameOptions {
 };
 
 // The whole game without a window: the built asset tree, in-memory prefs, a
-// seeded random source, a fixed clock, a fresh data folder and scripted
-// services (ads, consent, device). Scene tests load a real scene and step it.
+// seeded random source, a fixed clock, a fresh data folder, scripted
+// services (ads, consent, device) and input fed through InputFeed. Scene tests load a real scene and step it.
 class HeadlessGame {
 public:
     explicit HeadlessGame(HeadlessGameOptions options = {});

@@ -2,25 +2,21 @@
 
 #include <malloc.h>
 
-#include <csignal>
 #include <iostream>
 #include <random>
-#include <thread>
 
 #include "platform/app/CommandLine.h"
 #include "platform/app/DataFolder.h"
+#include "platform/app/HeadlessRun.h"
+#include "platform/app/StopSignal.h"
+#include "platform/app/WindowedRun.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/core/Prefs.h"
-#include "platform/core/SceneManager.h"
 #include "platform/core/SqlitePrefsStore.h"
 
 namespace ic {
 namespace {
-
-volatile std::sig_atomic_t gStopSignal = 0;
-
-void OnStopSignal(int) { gStopSignal = 1; }
 
 // Software rasterisers allocate and free large buffers every frame; keeping
 // them mapped halves the frame time.
@@ -70,28 +66,8 @@ int App::Run(const std::vector<std::string>& args) {
     options.prefs = std::make_unique<SqlitePrefsStore>((dataDir / "prefs.sqlite").string());
     options.seed = line->seed ? *line->seed : std::random_device{}();
 
-    std::signal(SIGINT, OnStopSignal);
-    std::signal(SIGTERM, OnStopSignal);
-    int status = 0;
-    {
-        Engine engine(std::move(options));
-        const std::string first = line->scene.value_or("Menu");
-        if (!engine.Scenes().LoadSceneImmediate(first)) {
-            status = 1;
-        } else {
-            Log::Info("Running headless");
-            const auto frameLength = std::chrono::duration<double>(kFrameSeconds);
-            auto next = std::chrono::steady_clock::now();
-            for (int frame = 0; !engine.quitRequested() && !gStopSignal; ++frame) {
-                if (line->frames && frame >= *line->frames) break;
-                engine.Frame();
-                if (!line->frames) {
-                    next += std::chrono::duration_cast<std::chrono::steady_clock::duration>(frameLength);
-                    std::this_thread::sleep_until(next);
-                }
-            }
-        }
-    }
+    CatchStopSignals();
+    const int status = line->headless ? RunHeadless(*line, std::move(options)) : RunWindowed(*line, std::move(options));
     Prefs::Shutdown();
     Log::Info(status == 0 ? "Stopped cleanly" : "Could not start");
     return status;

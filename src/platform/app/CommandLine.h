@@ -19,6 +19,8 @@ struct CommandLine {
     std::optional<std::string> logFile;
     std::optional<std::string> screenshot;
 
+    std::string firstScene() const { return scene.value_or("Menu"); }
+
     // Parses argv; on a bad or unknown option returns none and fills error.
     static std::optional<CommandLine> Parse(const std::vector<std::string>& args, std::string& error);
     static std::string Usage();

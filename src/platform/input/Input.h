@@ -45,6 +45,7 @@ public:
     static glm::vec2 mouseScrollDelta();  // y > 0 scrolls away from the player
 
     static int touchCount();
+    // Out of range: a touch with fingerId -1 in phase Canceled.
     static Touch GetTouch(int index);
     static const std::vector<Touch>& touches();
 
@@ -79,6 +80,7 @@ public:
     static void SetAcceleration(glm::vec3 gravityUnits, bool available);
     static void SetScreenSize(glm::ivec2 size);
     // Back to nothing pressed (scene changes, tests).
+    // Device facts stay: screen size, gamepad count, accelerometer, mouse position.
     static void Reset();
 };
 

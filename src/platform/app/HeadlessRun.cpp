@@ -1,0 +1,33 @@
+#include "platform/app/HeadlessRun.h"
+
+#include <thread>
+
+#include "platform/app/FramePacer.h"
+#include "platform/app/StopSignal.h"
+#include "platform/core/Log.h"
+#include "platform/core/SceneManager.h"
+
+namespace ic {
+namespace {
+
+constexpr int kFramesPerSecond = 60;
+
+}  // namespace
+
+int RunHeadless(const CommandLine& line, EngineOptions options) {
+    if (line.screenshot) Log::Warning("No screenshot without a window: nothing is drawn headless");
+    Engine engine(std::move(options));
+    if (!engine.Scenes().LoadSceneImmediate(line.firstScene())) return 1;
+    Log::Info("Running headless");
+    FramePacer pacer;
+    for (int frame = 0; !engine.quitRequested() && !StopSignalled(); ++frame) {
+        if (line.frames && frame >= *line.frames) break;
+        engine.Frame();
+        if (!line.frames) {
+            std::this_thread::sleep_until(pacer.NextFrameStart(kFramesPerSecond, FramePacer::Clock::now()));
+        }
+    }
+    return 0;
+}
+
+}  // namespace ic

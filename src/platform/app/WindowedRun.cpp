@@ -1,0 +1,71 @@
+#include "platform/app/WindowedRun.h"
+
+#include <SDL.h>
+
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <thread>
+
+#include "platform/app/Application.h"
+#include "platform/app/BrowserUrlOpener.h"
+#include "platform/app/EventPump.h"
+#include "platform/app/FramePacer.h"
+#include "platform/app/QualitySettings.h"
+#include "platform/app/SkyClear.h"
+#include "platform/app/StopSignal.h"
+#include "platform/app/Window.h"
+#include "platform/core/Log.h"
+#include "platform/core/SceneManager.h"
+
+namespace ic {
+namespace {
+
+// Every SDL subsystem is shut by its owner; this releases what SDL keeps besides.
+struct SdlShutdown {
+    ~SdlShutdown() { SDL_Quit(); }
+};
+
+std::unique_ptr<Window> OpenWindow() {
+    try {
+        return std::make_unique<Window>();
+    } catch (const std::runtime_error& failure) {
+        Log::Error(failure.what());
+        return nullptr;
+    }
+}
+
+}  // namespace
+
+int RunWindowed(const CommandLine& line, EngineOptions options) {
+    const SdlShutdown sdl;
+    std::unique_ptr<Window> window = OpenWindow();
+    if (!window) return 1;
+    const std::filesystem::path screenshots = options.dataDir;
+    Engine engine(std::move(options));
+    engine.AddSystem(std::make_unique<EventPump>(*window, screenshots));
+    engine.AddSystem(std::make_unique<BrowserUrlOpener>());
+    // Draws each frame into the window's back buffer; Present() shows it.
+    engine.AddSystem(std::make_unique<SkyClear>());
+    if (!engine.Scenes().LoadSceneImmediate(line.firstScene())) return 1;
+    const glm::ivec2 size = window->size();
+    Log::Info("Running in a " + std::to_string(size.x) + "x" + std::to_string(size.y) + " window");
+
+    FramePacer pacer;
+    for (int frame = 0; !engine.quitRequested() && !StopSignalled(); ++frame) {
+        if (line.frames && frame >= *line.frames) break;
+        window->SetVSync(QualitySettings::vSyncCount() > 0);
+        engine.Frame();
+        const bool last = (line.frames && frame + 1 == *line.frames) || engine.quitRequested() || StopSignalled();
+        if (last && line.screenshot) window->RequestScreenshot(*line.screenshot);
+        window->Present();
+        // A frame budget is a simulation: its frames run as fast as they go.
+        if (!line.frames) {
+            const int target = window->vsyncActive() ? -1 : Application::targetFrameRate();
+            std::this_thread::sleep_until(pacer.NextFrameStart(target, FramePacer::Clock::now()));
+        }
+    }
+    return 0;
+}
+
+}  // namespace ic
