@@ -95,7 +95,9 @@ Scene& SceneManager::NewScene(std::string name) {
 
 void SceneManager::Advance() {
     if (loads_.empty()) return;
-    SceneLoad& load = *loads_.front();
+    // Held here: a failing load leaves the queue while this step still looks at it.
+    const std::shared_ptr<SceneLoad> keep = loads_.front();
+    SceneLoad& load = *keep;
     if (load.stage_ == SceneLoad::Stage::Queued) {
         load.staged_ = std::make_unique<Scene>(load.sceneName_, Scene::Kind::Staged);
         std::ifstream in(load.file_, std::ios::binary);
@@ -130,13 +132,24 @@ void SceneManager::Build(SceneLoad& load, size_t budget) {
 
 void SceneManager::Fail(SceneLoad& load, const std::string& message) {
     Log::Error("Scene '" + load.sceneName_ + "' couldn't be loaded: " + message);
+    Drop(load);
+}
+
+void SceneManager::Drop(SceneLoad& load) {
     if (load.reader_) load.reader_->Discard();
     load.reader_.reset();
     load.staged_.reset();
     load.failed_ = true;
     load.done_ = true;
     load.stage_ = SceneLoad::Stage::Done;
-    loads_.pop_front();
+    std::erase_if(loads_, [&load](const std::shared_ptr<SceneLoad>& queued) { return queued.get() == &load; });
+}
+
+bool SceneManager::Cancel(const std::shared_ptr<SceneLoad>& load) {
+    if (!load || load->stage_ == SceneLoad::Stage::Done) return false;
+    load->cancelled_ = true;
+    Drop(*load);
+    return true;
 }
 
 void SceneManager::Activate(SceneLoad& load) {
@@ -166,12 +179,8 @@ void SceneManager::Unload(std::unique_ptr<Scene>& scene) {
 
 void SceneManager::UnloadAll() {
     while (!loads_.empty()) {
-        SceneLoad& load = *loads_.front();
-        if (load.reader_) load.reader_->Discard();
-        load.staged_.reset();
-        load.failed_ = true;
-        load.done_ = true;
-        loads_.pop_front();
+        const std::shared_ptr<SceneLoad> keep = loads_.front();
+        Drop(*keep);
     }
     Unload(active_);
     Unload(persistent_);

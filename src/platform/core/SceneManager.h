@@ -21,7 +21,9 @@ class SceneLoad {
 public:
     float progress() const { return progress_; }
     bool isDone() const { return done_; }
+    // Failed or cancelled: nothing of it was activated.
     bool failed() const { return failed_; }
+    bool cancelled() const { return cancelled_; }
     const std::string& sceneName() const { return sceneName_; }
     // While false, a load stops at 0.9 and waits.
     bool allowSceneActivation = true;
@@ -36,6 +38,7 @@ private:
     float progress_ = 0;
     bool done_ = false;
     bool failed_ = false;
+    bool cancelled_ = false;
     std::unique_ptr<Scene> staged_;
     std::unique_ptr<SceneReader> reader_;
 };
@@ -62,6 +65,9 @@ public:
     std::shared_ptr<SceneLoad> LoadScene(std::string_view name);
     // Loads and activates at once; for start-up, tools and tests, not from callbacks.
     bool LoadSceneImmediate(std::string_view name);
+    // Stops a load that has not activated yet and drops what it built; false
+    // when it had already finished.
+    bool Cancel(const std::shared_ptr<SceneLoad>& load);
     // Replaces the active scene with a new empty one (authoring).
     Scene& NewScene(std::string name);
 
@@ -87,6 +93,7 @@ private:
     void Build(SceneLoad& load, size_t budget);
     void Activate(SceneLoad& load);
     void Fail(SceneLoad& load, const std::string& message);
+    void Drop(SceneLoad& load);
     void Unload(std::unique_ptr<Scene>& scene);
 
     std::filesystem::path scenesDir_;

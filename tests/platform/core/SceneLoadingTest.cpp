@@ -94,6 +94,30 @@ TEST_F(SceneLoading, HeldActivationWaitsAtNinetyPercent) {
     EXPECT_TRUE(load->isDone());
 }
 
+TEST_F(SceneLoading, ACancelledLoadNeverActivatesAndTheNextOneRuns) {
+    ASSERT_TRUE(engine_->Scenes().LoadSceneImmediate("Menu"));
+    auto play = engine_->Scenes().LoadSceneAsync("Play");
+    Step();
+    const size_t objectsBefore = engine_->ObjectCount();
+    auto back = engine_->Scenes().LoadSceneAsync("Menu");
+    EXPECT_TRUE(engine_->Scenes().Cancel(play));
+    EXPECT_TRUE(play->failed() && play->cancelled());
+    EXPECT_LT(engine_->ObjectCount(), objectsBefore);
+    Step(3);
+    EXPECT_TRUE(back->isDone());
+    EXPECT_EQ(engine_->Scenes().GetActiveScene().name(), "Menu");
+    EXPECT_FALSE(engine_->Scenes().Cancel(back));
+    EXPECT_EQ(log_.Count(LogLevel::Error), 0);
+}
+
+TEST_F(SceneLoading, AFailedLoadNobodyHoldsEndsCleanly) {
+    WriteAsset("scenes/Broken.json", "{");
+    engine_->Scenes().LoadScene("Broken");
+    Step(2);
+    EXPECT_EQ(log_.Count(LogLevel::Error), 1);
+    EXPECT_TRUE(log_.ContainsText("Scene 'Broken' couldn't be loaded"));
+}
+
 TEST_F(SceneLoading, SurvivorsOutliveLoadsAndRefsToTheUnloadedSceneEmpty) {
     ASSERT_TRUE(engine_->Scenes().LoadSceneImmediate("Menu"));
     SceneObject* keeper = SceneObject::Create("Loader");
