@@ -1,5 +1,6 @@
 #include "support/HeadlessGame.h"
 
+#include "platform/audio/AudioSystem.h"
 #include "platform/core/FrameClock.h"
 #include "platform/core/MemoryPrefsStore.h"
 #include "platform/core/SceneManager.h"
@@ -26,6 +27,7 @@ HeadlessGame::HeadlessGame(HeadlessGameOptions options) {
     engine_ = std::make_unique<Engine>(std::move(engineOptions));
     InputFeed::Reset();
     engine_->AddSystem(std::make_unique<HeadlessInput>());
+    engine_->AddSystem(std::make_unique<AudioSystem>(AudioSystemOptions{.output = AudioOutput::Silent}));
     ads_ = Install(std::make_unique<ScriptedAds>());
     consent_ = Install(std::make_unique<ScriptedConsent>());
     device_ = Install(std::make_unique<ScriptedDevice>());

@@ -15,6 +15,7 @@
 #include "platform/app/SkyClear.h"
 #include "platform/app/StopSignal.h"
 #include "platform/app/Window.h"
+#include "platform/audio/AudioSystem.h"
 #include "platform/core/Log.h"
 #include "platform/core/SceneManager.h"
 
@@ -45,6 +46,7 @@ int RunWindowed(const CommandLine& line, EngineOptions options) {
     Engine engine(std::move(options));
     engine.AddSystem(std::make_unique<EventPump>(*window, screenshots));
     engine.AddSystem(std::make_unique<BrowserUrlOpener>());
+    engine.AddSystem(std::make_unique<AudioSystem>());
     // Draws each frame into the window's back buffer; Present() shows it.
     engine.AddSystem(std::make_unique<SkyClear>());
     if (!engine.Scenes().LoadSceneImmediate(line.firstScene())) return 1;
