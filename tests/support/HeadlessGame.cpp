@@ -9,6 +9,7 @@
 #include "platform/input/HeadlessInput.h"
 #include "platform/input/Input.h"
 #include "platform/services/ScriptedAds.h"
+#include "platform/ui/UiSystem.h"
 #include "platform/services/ScriptedConsent.h"
 #include "platform/services/ScriptedDevice.h"
 #include "support/BuildPaths.h"
@@ -27,6 +28,7 @@ HeadlessGame::HeadlessGame(HeadlessGameOptions options) {
     engine_ = std::make_unique<Engine>(std::move(engineOptions));
     InputFeed::Reset();
     engine_->AddSystem(std::make_unique<HeadlessInput>());
+    engine_->AddSystem(std::make_unique<UiSystem>());
     engine_->AddSystem(std::make_unique<AudioSystem>(AudioSystemOptions{.output = AudioOutput::Silent}));
     ads_ = Install(std::make_unique<ScriptedAds>());
     consent_ = Install(std::make_unique<ScriptedConsent>());

@@ -3,10 +3,12 @@
 #include <thread>
 
 #include "platform/app/FramePacer.h"
+#include "platform/app/LocalDevice.h"
 #include "platform/app/StopSignal.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/core/Log.h"
 #include "platform/core/SceneManager.h"
+#include "platform/ui/UiSystem.h"
 #include "platform/input/HeadlessInput.h"
 
 namespace ic {
@@ -20,6 +22,8 @@ int RunHeadless(const CommandLine& line, EngineOptions options) {
     if (line.screenshot) Log::Warning("No screenshot without a window: nothing is drawn headless");
     Engine engine(std::move(options));
     engine.AddSystem(std::make_unique<HeadlessInput>());
+    engine.AddSystem(std::make_unique<UiSystem>());
+    engine.AddSystem(std::make_unique<LocalDevice>(engine.dataDir()));
     engine.AddSystem(std::make_unique<AudioSystem>(AudioSystemOptions{.output = AudioOutput::Silent}));
     if (!engine.Scenes().LoadSceneImmediate(line.firstScene())) return 1;
     Log::Info("Running headless");

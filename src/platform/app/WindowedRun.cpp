@@ -11,6 +11,7 @@
 #include "platform/app/BrowserUrlOpener.h"
 #include "platform/app/EventPump.h"
 #include "platform/app/FramePacer.h"
+#include "platform/app/LocalDevice.h"
 #include "platform/app/QualitySettings.h"
 #include "platform/app/SkyClear.h"
 #include "platform/app/StopSignal.h"
@@ -18,6 +19,7 @@
 #include "platform/audio/AudioSystem.h"
 #include "platform/core/Log.h"
 #include "platform/core/SceneManager.h"
+#include "platform/ui/UiSystem.h"
 
 namespace ic {
 namespace {
@@ -45,7 +47,9 @@ int RunWindowed(const CommandLine& line, EngineOptions options) {
     const std::filesystem::path screenshots = options.dataDir;
     Engine engine(std::move(options));
     engine.AddSystem(std::make_unique<EventPump>(*window, screenshots));
+    engine.AddSystem(std::make_unique<UiSystem>());
     engine.AddSystem(std::make_unique<BrowserUrlOpener>());
+    engine.AddSystem(std::make_unique<LocalDevice>(engine.dataDir()));
     engine.AddSystem(std::make_unique<AudioSystem>());
     // Draws each frame into the window's back buffer; Present() shows it.
     engine.AddSystem(std::make_unique<SkyClear>());

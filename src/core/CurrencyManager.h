@@ -1,0 +1,50 @@
+#pragma once
+
+#include <string>
+
+#include "platform/core/Component.h"
+
+namespace ic {
+
+class Text;
+
+// The player's wallet: one balance, guarded in the preference store by a
+// salted digest, kept for the whole run.
+class CurrencyManager : public Component {
+    IC_COMPONENT(CurrencyManager)
+public:
+    static CurrencyManager* Instance;
+
+    Ref<Text> coinText;
+    Ref<SceneObject> adsOfferModal;
+    int startMoney = 10000;
+    int rewardAdMoney = 10000;
+    static constexpr const char* COIN_KEY = "Local_Coin";
+    static constexpr const char* HASH_KEY = "Local_Coin_Hash";
+
+    void Fields(FieldVisitor& f) override;
+    void Awake() override;
+    void OnDestroy() override;
+
+    int GetMoney() const { return coin; }
+    int GetDisplayBalance() const { return coin; }
+    void AddMoney(int amount);
+    bool SpendMoney(int amount);
+    void RegisterUI(Text* newCoinText);
+    void RefreshUI();
+    void ShowAdsOffer();
+    void CloseAdsOffer();
+    void WatchAdButton();
+    void ResetAllData();
+
+    static std::string GenerateMD5(const std::string& input);
+    static std::string GetSalt();
+
+private:
+    void LoadMoney();
+    void SaveMoney();
+
+    int coin = 0;
+};
+
+}  // namespace ic

@@ -1,0 +1,136 @@
+#include "core/GameManager.h"
+
+#include "core/CurrencyManager.h"
+#include "core/GameConfig.h"
+#include "core/LoadingManager.h"
+#include "navigation/GPSManager.h"
+#include "platform/audio/AudioListener.h"
+#include "platform/core/ComponentRegistry.h"
+#include "platform/core/FieldVisitor.h"
+#include "platform/core/Log.h"
+#include "platform/core/ObjectLifetime.h"
+#include "platform/core/Prefs.h"
+#include "platform/core/SceneObject.h"
+#include "platform/core/SceneQueries.h"
+#include "platform/core/Time.h"
+#include "platform/core/Transform.h"
+#include "platform/input/Input.h"
+#include "platform/ui/CanvasGroup.h"
+#include "platform/ui/Text.h"
+#include "ui/SoundManager.h"
+
+namespace ic {
+
+IC_REGISTER_COMPONENT(GameManager);
+
+void GameManager::Fields(FieldVisitor& f) {
+    f("currencyText", currencyText);
+    f("PanelCurrency", PanelCurrency);
+    f("gpsManager", gpsManager);
+    f("Vehicle", Vehicle);
+    f("Spawnpoint", Spawnpoint);
+    f("citySpawnPoints", citySpawnPoints);
+    f("controlPanel", controlPanel);
+    f("pausePanel", pausePanel);
+}
+
+void GameManager::Awake() {
+    SpawnPlayerByRouteStartCity();
+    if (controlPanel) controlPanel->SetActive(true);
+}
+
+void GameManager::Start() {
+    if (CurrencyManager::Instance) CurrencyManager::Instance->RegisterUI(currencyText.get());
+}
+
+void GameManager::Update() {
+    if (Input::GetKeyDown(KeyCode::Escape)) TombolPause();
+}
+
+void GameManager::SpawnPlayerByRouteStartCity() {
+    if (FindWithTag("Player")) return;
+    const int vehicleId = Prefs::GetInt("VehicleID", 0);
+    const int start = Prefs::GetInt("Route_StartIndex", 0);
+    const int finish = Prefs::GetInt("Route_FinishIndex", 0);
+    if (Vehicle.empty()) {
+        Log::Warning("Vehicle belum diisi di GameManager.");
+        return;
+    }
+    Transform* spawn = GetCitySpawn(start, finish);
+    if (!spawn) {
+        Log::Warning("Spawn point tidak ditemukan.");
+        return;
+    }
+    const size_t index = vehicleId >= 0 && static_cast<size_t>(vehicleId) < Vehicle.size() ? vehicleId : 0;
+    // A slot that is set in the scene but whose template is gone is a missing template, not a crash.
+    const SceneObject* templ = Vehicle[index].get();
+    if (!templ) {
+        Log::Warning("Vehicle belum diisi di GameManager.");
+        return;
+    }
+    Player = Instantiate(*templ, spawn->position(), spawn->rotation());
+    AssignPlayerToManagers();
+    Log::Info("[GameManager] Spawn kota index: " + std::to_string(start) + " arah ke " + std::to_string(finish));
+}
+
+Transform* GameManager::GetCitySpawn(int startCityIndex, int finishCityIndex) const {
+    const bool inRange = startCityIndex >= 0 && static_cast<size_t>(startCityIndex) < citySpawnPoints.size();
+    if (inRange && citySpawnPoints[startCityIndex]) {
+        Transform* city = citySpawnPoints[startCityIndex].get();
+        if (startCityIndex == finishCityIndex) return city;
+        const char* side = startCityIndex < finishCityIndex ? "Right" : "Left";
+        for (int i = 0; i < city->childCount(); ++i) {
+            if (city->GetChild(i)->name() == side) return city->GetChild(i);
+        }
+        return city;
+    }
+    return Spawnpoint ? &Spawnpoint->transform() : nullptr;
+}
+
+void GameManager::AssignPlayerToManagers() {
+    if (!Player) return;
+    if (gpsManager) gpsManager->Player = Player;
+}
+
+void GameManager::TombolPause() {
+    SoundManager::playClick();
+    if (pausePanel) pausePanel->SetActive(true);
+    if (controlPanel) controlPanel->SetActive(false);
+    Time::SetTimeScale(0.0f);
+    AudioListener::SetVolume(0.0f);
+}
+
+void GameManager::TombolResume() {
+    SoundManager::playClick();
+    if (pausePanel) pausePanel->SetActive(false);
+    if (controlPanel) controlPanel->SetActive(true);
+    Time::SetTimeScale(1.0f);
+    AudioListener::SetVolume(1.0f);
+}
+
+void GameManager::TombolGarage() {
+    Time::SetTimeScale(1.0f);
+    AudioListener::SetVolume(1.0f);
+    SoundManager::playClick();
+    SceneLoading::LoadMenu();
+}
+
+void GameManager::TombolMore() { GameConfig::Get().OpenMoreGames(); }
+
+void GameManager::ButtonHideControl() {
+    const float alpha = isKontrolHidden ? 1.0f : 0.0f;
+    isKontrolHidden = !isKontrolHidden;
+    ApplyAlpha(controlPanel.get(), alpha);
+    ApplyAlpha(PanelCurrency.get(), alpha);
+}
+
+void GameManager::ApplyAlpha(SceneObject* target, float alphaValue) {
+    if (!target) return;
+    CanvasGroup* group = target->GetComponent<CanvasGroup>();
+    if (!group) group = target->AddComponent<CanvasGroup>();
+    group->alpha = alphaValue;
+    group->interactable = true;
+    group->blocksRaycasts = true;
+}
+
+}  // namespace ic

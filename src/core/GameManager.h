@@ -1,0 +1,51 @@
+#pragma once
+
+#include <vector>
+
+#include "platform/core/Component.h"
+
+namespace ic {
+
+class GPSManager;
+class Text;
+
+// The driving scene's controller: spawns the chosen vehicle at the departure
+// city facing the destination, hands it to the managers that follow it, and
+// runs pause, resume, the way back to the garage and the hide-controls button.
+class GameManager : public Component {
+    IC_COMPONENT(GameManager)
+public:
+    Ref<Text> currencyText;
+    Ref<SceneObject> PanelCurrency;
+    Ref<GPSManager> gpsManager;
+    std::vector<Ref<SceneObject>> Vehicle;
+    Ref<SceneObject> Spawnpoint;
+    std::vector<Ref<Transform>> citySpawnPoints;
+    Ref<SceneObject> controlPanel;
+    Ref<SceneObject> pausePanel;
+
+    void Fields(FieldVisitor& f) override;
+    void Awake() override;
+    void Start() override;
+    void Update() override;
+
+    void TombolPause();
+    void TombolResume();
+    void TombolGarage();
+    void TombolMore();
+    void ButtonHideControl();
+
+    void SpawnPlayerByRouteStartCity();
+    Transform* GetCitySpawn(int startCityIndex, int finishCityIndex) const;
+    void AssignPlayerToManagers();
+    static void ApplyAlpha(SceneObject* target, float alphaValue);
+
+    SceneObject* player() const { return Player.get(); }
+    bool controlsHidden() const { return isKontrolHidden; }
+
+private:
+    Ref<SceneObject> Player;
+    bool isKontrolHidden = false;
+};
+
+}  // namespace ic

@@ -1,0 +1,129 @@
+#include "navigation/GPSManager.h"
+
+#include <algorithm>
+#include <deque>
+#include <limits>
+#include <unordered_map>
+
+#include <glm/geometric.hpp>
+
+#include "core/GameManager.h"
+#include "navigation/GPSNode.h"
+#include "platform/core/ComponentRegistry.h"
+#include "platform/core/FieldVisitor.h"
+#include "platform/core/Log.h"
+#include "platform/core/SceneObject.h"
+#include "platform/core/SceneQueries.h"
+#include "platform/core/Transform.h"
+
+namespace ic {
+
+IC_REGISTER_COMPONENT(GPSManager);
+
+GPSManager* GPSManager::Instance = nullptr;
+
+void GPSManager::Fields(FieldVisitor& f) {
+    f("gameManager", gameManager);
+    f("Player", Player);
+    f("currentDestinationIndex", currentDestinationIndex);
+    f("cranePoints", cranePoints);
+    f("autoFindCraneByTag", autoFindCraneByTag);
+}
+
+void GPSManager::Awake() {
+    Instance = this;
+    RefreshNodes();
+    RefreshCranes();
+}
+
+// Never cleared by the Part's rules, but a destroyed manager must not be reached.
+void GPSManager::OnDestroy() {
+    if (Instance == this) Instance = nullptr;
+}
+
+void GPSManager::Start() {
+    if (!gameManager) gameManager = FindObjectOfType<GameManager>();
+    if (!Player) Player = FindWithTag("Player");
+}
+
+void GPSManager::RefreshNodes() {
+    nodes.clear();
+    for (GPSNode* node : FindObjectsOfType<GPSNode>()) nodes.emplace_back(node);
+}
+
+void GPSManager::RefreshCranes() {
+    if (!autoFindCraneByTag) return;
+    cranePoints.clear();
+    for (SceneObject* crane : FindObjectsWithTag("Crane")) cranePoints.emplace_back(&crane->transform());
+}
+
+Transform* GPSManager::GetDestination(int index) {
+    if (!gameManager) gameManager = FindObjectOfType<GameManager>();
+    if (!gameManager || index < 0) return nullptr;
+    const auto& points = gameManager->citySpawnPoints;
+    return static_cast<size_t>(index) < points.size() ? points[index].get() : nullptr;
+}
+
+void GPSManager::SetDestination(int index) {
+    Transform* destination = GetDestination(index);
+    if (!destination) {
+        Log::Warning("Destination index tidak valid: " + std::to_string(index));
+        return;
+    }
+    currentDestinationIndex = index;
+    Log::Info("GPSManager tujuan: " + std::to_string(index) + " | " + destination->name());
+}
+
+GPSNode* GPSManager::GetNearestNode(const glm::vec3& pos) const {
+    GPSNode* best = nullptr;
+    float bestDistance = std::numeric_limits<float>::infinity();
+    for (const Ref<GPSNode>& node : nodes) {
+        if (!node) continue;
+        const float d = glm::distance(pos, node->position());
+        if (d < bestDistance) {
+            bestDistance = d;
+            best = node.get();
+        }
+    }
+    return best;
+}
+
+std::optional<std::vector<GPSNode*>> GPSManager::FindPath(GPSNode* start, GPSNode* goal) {
+    if (!start || !goal) return std::nullopt;
+    std::deque<GPSNode*> queue{start};
+    std::unordered_map<GPSNode*, GPSNode*> cameFrom{{start, nullptr}};
+    while (!queue.empty()) {
+        GPSNode* current = queue.front();
+        queue.pop_front();
+        if (current == goal) break;
+        for (const GPSNode::Connection& edge : current->connections) {
+            GPSNode* next = edge.targetNode.get();
+            if (next && !cameFrom.contains(next)) {
+                queue.push_back(next);
+                cameFrom.emplace(next, current);
+            }
+        }
+    }
+    if (!cameFrom.contains(goal)) return std::nullopt;
+    std::vector<GPSNode*> path;
+    for (GPSNode* at = goal; at; at = cameFrom[at]) path.push_back(at);
+    std::reverse(path.begin(), path.end());
+    return path;
+}
+
+Transform* GPSManager::GetNearestCrane(const SceneObject* player) const {
+    if (!player) return nullptr;
+    Transform* best = nullptr;
+    float bestDistance = std::numeric_limits<float>::infinity();
+    for (const Ref<Transform>& crane : cranePoints) {
+        if (!crane) continue;
+        const float d = glm::distance(player->transform().position(), crane->position());
+        if (d < bestDistance) {
+            bestDistance = d;
+            best = crane.get();
+        }
+    }
+    return best;
+}
+
+}  // namespace ic

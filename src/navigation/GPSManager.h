@@ -1,0 +1,45 @@
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include <glm/vec3.hpp>
+
+#include "platform/core/Component.h"
+
+namespace ic {
+
+class GameManager;
+class GPSNode;
+
+// The driving scene's GPS: the scene's nodes, the current destination city,
+// nearest-node lookup and breadth-first path finding over the road graph.
+class GPSManager : public Component {
+    IC_COMPONENT(GPSManager)
+public:
+    static GPSManager* Instance;
+
+    Ref<GameManager> gameManager;
+    Ref<SceneObject> Player;
+    int currentDestinationIndex = 0;
+    std::vector<Ref<Transform>> cranePoints;
+    bool autoFindCraneByTag = true;
+    std::vector<Ref<GPSNode>> nodes;
+
+    void Fields(FieldVisitor& f) override;
+    void Awake() override;
+    void Start() override;
+    void OnDestroy() override;
+
+    Transform* GetDestination(int index);
+    Transform* GetCurrentDestination() { return GetDestination(currentDestinationIndex); }
+    void SetDestination(int index);
+    GPSNode* GetNearestNode(const glm::vec3& pos) const;
+    // The fewest-node path from start to goal along the directed edges; none when unreachable.
+    static std::optional<std::vector<GPSNode*>> FindPath(GPSNode* start, GPSNode* goal);
+    void RefreshNodes();
+    void RefreshCranes();
+    Transform* GetNearestCrane(const SceneObject* player) const;
+};
+
+}  // namespace ic

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "platform/core/Component.h"
+
+namespace ic {
+
+// Sizes its own rectangle to what its content prefers (a layout group's
+// children, a label's text): a scroll view's content grows with its list.
+class ContentSizeFitter final : public Component {
+    IC_COMPONENT(ContentSizeFitter)
+public:
+    enum class FitMode { Unconstrained, PreferredSize };
+
+    FitMode horizontalFit = FitMode::Unconstrained;
+    FitMode verticalFit = FitMode::Unconstrained;
+
+    void Fields(FieldVisitor& f) override;
+};
+
+}  // namespace ic

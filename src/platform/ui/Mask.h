@@ -1,0 +1,18 @@
+#pragma once
+
+#include "platform/core/Component.h"
+
+namespace ic {
+
+// Clips the objects under it to its rectangle (the screen-aligned box around
+// it): scroll views' viewports, the map. Its own graphic is drawn unless
+// showMaskGraphic is off; it still takes touches either way.
+class Mask final : public Component {
+    IC_COMPONENT(Mask)
+public:
+    bool showMaskGraphic = true;
+
+    void Fields(FieldVisitor& f) override;
+};
+
+}  // namespace ic

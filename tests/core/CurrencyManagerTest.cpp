@@ -1,0 +1,159 @@
+#include <gtest/gtest.h>
+
+#include "core/CurrencyManager.h"
+#include "platform/core/Md5.h"
+#include "platform/core/ObjectLifetime.h"
+#include "platform/core/Prefs.h"
+#include "platform/core/SceneObject.h"
+#include "platform/services/ScriptedAds.h"
+#include "platform/ui/Text.h"
+#include "services/ads/RewardedAdManager.h"
+#include "support/HeadlessGame.h"
+
+namespace ic::test {
+namespace {
+
+// The digest the wallet writes: the balance's decimal text, then the salt.
+std::string Digest(int balance) { return Md5::HexUpper(std::to_string(balance) + CurrencyManager::GetSalt()); }
+
+CurrencyManager* NewWallet(SceneObject** modal = nullptr) {
+    SceneObject* holder = SceneObject::Create("Wallet");
+    SceneObject* offer = SceneObject::Create("AdsOffer", &holder->transform());
+    if (modal) *modal = offer;
+    // Fields are set before creation, as a scene file sets them.
+    holder->SetActive(false);
+    auto* wallet = holder->AddComponent<CurrencyManager>();
+    wallet->adsOfferModal = offer;
+    holder->SetActive(true);
+    return wallet;
+}
+
+TEST(Wallet, TheSaltIsTheApplicationIdentifierAndAFourteenCharacterSuffix) {
+    HeadlessGame game;
+    const std::string salt = CurrencyManager::GetSalt();
+    EXPECT_EQ(salt.rfind("com.intercity.game", 0), 0u);
+    EXPECT_EQ(salt.size(), std::string("com.intercity.game").size() + 14);
+}
+
+struct LoadCase {
+    const char* name;
+    std::function<std::vector<PrefsEntry>()> saved;
+    int balance;
+    bool tampered;
+};
+
+class WalletLoad : public ::testing::TestWithParam<LoadCase> {};
+
+TEST_P(WalletLoad, ReadsTheBalanceOnlyWhenItsDigestMatches) {
+    const LoadCase& c = GetParam();
+    std::vector<PrefsEntry> saved;
+    {
+        HeadlessGame probe;  // the salt comes from the built configuration
+        saved = c.saved();
+    }
+    HeadlessGame game({.prefs = saved});
+    CurrencyManager* wallet = NewWallet();
+    EXPECT_EQ(wallet->GetMoney(), c.balance);
+    EXPECT_EQ(game.Log().Contains(LogLevel::Warning, "Currency data modified! Resetting balance."), c.tampered);
+    EXPECT_EQ(Prefs::GetInt("Local_Coin", -1), c.balance);
+    EXPECT_EQ(Prefs::GetString("Local_Coin_Hash", ""), Digest(c.balance));
+}
+
+std::string Lower(std::string s) {
+    for (char& ch : s) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+    return s;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Stores, WalletLoad,
+    ::testing::Values(
+        LoadCase{"FirstRun", [] { return std::vector<PrefsEntry>{}; }, 10000, false},
+        LoadCase{"Matching",
+                 [] { return std::vector<PrefsEntry>{{"Local_Coin", 4321}, {"Local_Coin_Hash", Digest(4321)}}; }, 4321,
+                 false},
+        LoadCase{"EditedBalance",
+                 [] { return std::vector<PrefsEntry>{{"Local_Coin", 999999}, {"Local_Coin_Hash", Digest(4321)}}; },
+                 10000, true},
+        LoadCase{"LowerCaseDigest",
+                 [] { return std::vector<PrefsEntry>{{"Local_Coin", 4321}, {"Local_Coin_Hash", Lower(Digest(4321))}}; },
+                 10000, true},
+        LoadCase{"MissingDigest", [] { return std::vector<PrefsEntry>{{"Local_Coin", 4321}}; }, 10000, true}),
+    [](const auto& param) { return std::string(param.param.name); });
+
+TEST(Wallet, SpendAndAddBoundaries) {
+    HeadlessGame game;
+    SceneObject* modal = nullptr;
+    CurrencyManager* wallet = NewWallet(&modal);
+    EXPECT_FALSE(modal->activeSelf());
+
+    for (int amount : {0, -5}) {
+        EXPECT_FALSE(wallet->SpendMoney(amount));
+        EXPECT_FALSE(modal->activeSelf());
+    }
+    wallet->AddMoney(0);
+    wallet->AddMoney(-100);
+    EXPECT_EQ(wallet->GetMoney(), 10000);
+
+    EXPECT_FALSE(wallet->SpendMoney(10001));
+    EXPECT_TRUE(modal->activeSelf());
+    wallet->CloseAdsOffer();
+    EXPECT_TRUE(wallet->SpendMoney(10000));
+    EXPECT_EQ(wallet->GetMoney(), 0);
+    EXPECT_EQ(Prefs::GetString("Local_Coin_Hash", ""), Digest(0));
+
+    wallet->AddMoney(std::numeric_limits<int>::max());
+    wallet->AddMoney(500);
+    EXPECT_EQ(wallet->GetMoney(), std::numeric_limits<int>::max());
+}
+
+TEST(Wallet, ShowsTheBalanceInTheRegisteredLabelUntilItsSceneGoes) {
+    HeadlessGame game;
+    CurrencyManager* wallet = NewWallet();
+    auto* label = SceneObject::Create("Coins")->AddComponent<Text>();
+    wallet->RegisterUI(label);
+    EXPECT_EQ(label->text, "10,000");
+    wallet->AddMoney(2500);
+    EXPECT_EQ(label->text, "12,500");
+    DestroyImmediate(&label->sceneObject());
+    wallet->AddMoney(1);
+    EXPECT_FALSE(wallet->coinText);
+}
+
+TEST(Wallet, ASecondWalletRemovesItselfAndTheFirstSurvivesSceneLoads) {
+    HeadlessGame game;
+    ASSERT_TRUE(game.LoadScene("Menu"));
+    CurrencyManager* first = NewWallet();
+    first->AddMoney(5);
+    ASSERT_TRUE(game.LoadScene("Play"));
+    Ref<SceneObject> second = &NewWallet()->sceneObject();
+    game.Step();
+    EXPECT_EQ(CurrencyManager::Instance, first);
+    EXPECT_FALSE(second);
+    EXPECT_EQ(first->GetMoney(), 10005);
+}
+
+TEST(Wallet, AWatchedAdPaysOnlyWhenTheRewardWasEarned) {
+    for (auto outcome : {ScriptedAds::ShowOutcome::Earned, ScriptedAds::ShowOutcome::ClosedEarly}) {
+        HeadlessGame game;
+        game.Ads().SetShowOutcome(AdFormat::Rewarded, outcome);
+        SceneObject::Create("Ads")->AddComponent<RewardedAdManager>();
+        CurrencyManager* wallet = NewWallet();
+        game.Step(3);
+        wallet->WatchAdButton();
+        game.Step(5);
+        EXPECT_EQ(wallet->GetMoney(), outcome == ScriptedAds::ShowOutcome::Earned ? 20000 : 10000);
+    }
+}
+
+TEST(Wallet, ResetWritesTheStartBalanceBack) {
+    HeadlessGame game({.prefs = {{"Local_Coin", 1}, {"Local_Coin_Hash", std::string("x")}}});
+    CurrencyManager* wallet = NewWallet();
+    wallet->AddMoney(70);
+    wallet->ResetAllData();
+    EXPECT_EQ(wallet->GetMoney(), 10000);
+    EXPECT_EQ(Prefs::GetString("Local_Coin_Hash", ""), Digest(10000));
+    EXPECT_TRUE(game.Log().ContainsText("Local currency reset complete."));
+}
+
+}  // namespace
+}  // namespace ic::test

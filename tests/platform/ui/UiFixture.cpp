@@ -1,0 +1,68 @@
+#include "platform/ui/UiFixture.h"
+
+#include "platform/core/Transform.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/CanvasScaler.h"
+#include "platform/ui/EventSystem.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/UiSystem.h"
+
+namespace ic::test {
+
+UiFixture::UiFixture() {
+    auto ui = std::make_unique<UiSystem>();
+    ui_ = ui.get();
+    engine_->AddSystem(std::move(ui));
+    InputFeed::Reset();
+    SetScreen({1920, 1080});
+    events_ = SceneObject::Create("EventSystem")->AddComponent<EventSystem>();
+}
+
+UiFixture::~UiFixture() {
+    InputFeed::Reset();
+    InputFeed::SetScreenSize(UiSystem::kDefaultScreenSize);
+}
+
+void UiFixture::SetScreen(glm::ivec2 size) {
+    ui_->SetScreenSize(size);
+    InputFeed::SetScreenSize(size);
+}
+
+Canvas& UiFixture::MakeCanvas(int sortingOrder, bool referenceScaler) {
+    SceneObject* o = SceneObject::Create("Canvas");
+    Canvas* canvas = o->AddComponent<Canvas>();
+    canvas->sortingOrder = sortingOrder;
+    if (referenceScaler) o->AddComponent<CanvasScaler>();
+    return *canvas;
+}
+
+RectTransform& UiFixture::MakeRect(Transform& parent, const std::string& name, const RectSpec& spec) {
+    SceneObject* o = SceneObject::Create(name, &parent);
+    auto* rt = o->AddComponent<RectTransform>();
+    rt->SetAnchors(spec.anchorMin, spec.anchorMax);
+    rt->SetPivot(spec.pivot);
+    rt->SetSizeDelta(spec.size);
+    rt->SetAnchoredPosition(spec.position);
+    return *rt;
+}
+
+Touch UiFixture::At(int finger, glm::vec2 position, TouchPhase phase) {
+    Touch t;
+    t.fingerId = finger;
+    t.position = position;
+    t.phase = phase;
+    return t;
+}
+
+void UiFixture::Touches(const std::vector<Touch>& touches) {
+    ui_->RunLayout();
+    // A loaded scene brings its own event system.
+    if (EventSystem* events = EventSystem::current()) events->ProcessPointers(touches);
+}
+
+void UiFixture::Tap(glm::vec2 position, int finger) {
+    Touches({At(finger, position, TouchPhase::Began)});
+    Touches({At(finger, position, TouchPhase::Ended)});
+}
+
+}  // namespace ic::test
