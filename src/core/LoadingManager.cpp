@@ -159,7 +159,7 @@ Routine LoadingManager::WaitForInterstitial() {
     // Shared: the ad may close after this routine was stopped.
     auto closed = std::make_shared<bool>(false);
     interstitial->ShowAd([closed] { *closed = true; });
-    co_await WaitUntil([closed] { return *closed; });
+    while (!*closed) co_await NextFrame();
 }
 
 Routine LoadingManager::LoadSceneMenu() {
@@ -168,7 +168,7 @@ Routine LoadingManager::LoadSceneMenu() {
     std::shared_ptr<SceneLoad> load = Engine::Get().Scenes().LoadSceneAsync("menu");
     if (load) {
         pendingLoads_.push_back(load);
-        co_await WaitUntil([load] { return load->isDone(); });
+        while (!load->isDone()) co_await NextFrame();
         std::erase(pendingLoads_, load);
     }
     co_await ScreenFadeOut(1.5f);

@@ -105,6 +105,7 @@ TEST(LoadingScene, AOneFrameLoadStillShowsTheProgressRising) {
 
 TEST(LoadingScene, RestartsShowAnInterstitialEveryThirdTime) {
     HeadlessGame game;
+    ASSERT_TRUE(game.LoadScene("Play"));
     Loader l = NewLoader();
     game.StepSeconds(8.5);
     std::vector<int> shownAfter;
@@ -119,6 +120,7 @@ TEST(LoadingScene, RestartsShowAnInterstitialEveryThirdTime) {
 
 TEST(LoadingScene, ZeroAdsFrequencyNeverShowsAnAd) {
     HeadlessGame game;
+    ASSERT_TRUE(game.LoadScene("Play"));
     Loader l = NewLoader();
     l.manager->adsFrequency = 0;
     game.StepSeconds(8.5);

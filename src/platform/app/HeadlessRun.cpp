@@ -8,6 +8,8 @@
 #include "platform/audio/AudioSystem.h"
 #include "platform/core/Log.h"
 #include "platform/core/SceneManager.h"
+#include "platform/services/DesktopConsent.h"
+#include "platform/services/HouseAds.h"
 #include "platform/ui/UiSystem.h"
 #include "platform/input/HeadlessInput.h"
 
@@ -24,6 +26,10 @@ int RunHeadless(const CommandLine& line, EngineOptions options) {
     engine.AddSystem(std::make_unique<HeadlessInput>());
     engine.AddSystem(std::make_unique<UiSystem>());
     engine.AddSystem(std::make_unique<LocalDevice>(engine.dataDir()));
+    auto consent = std::make_unique<DesktopConsent>(engine.dataDir());
+    const IConsent* askedFirst = consent.get();
+    engine.AddSystem(std::move(consent));
+    engine.AddSystem(std::make_unique<HouseAds>(askedFirst));
     engine.AddSystem(std::make_unique<AudioSystem>(AudioSystemOptions{.output = AudioOutput::Silent}));
     if (!engine.Scenes().LoadSceneImmediate(line.firstScene())) return 1;
     Log::Info("Running headless");

@@ -19,6 +19,8 @@
 #include "platform/audio/AudioSystem.h"
 #include "platform/core/Log.h"
 #include "platform/core/SceneManager.h"
+#include "platform/services/DesktopConsent.h"
+#include "platform/services/HouseAds.h"
 #include "platform/ui/UiSystem.h"
 
 namespace ic {
@@ -50,6 +52,10 @@ int RunWindowed(const CommandLine& line, EngineOptions options) {
     engine.AddSystem(std::make_unique<UiSystem>());
     engine.AddSystem(std::make_unique<BrowserUrlOpener>());
     engine.AddSystem(std::make_unique<LocalDevice>(engine.dataDir()));
+    auto consent = std::make_unique<DesktopConsent>(engine.dataDir());
+    const IConsent* askedFirst = consent.get();
+    engine.AddSystem(std::move(consent));
+    engine.AddSystem(std::make_unique<HouseAds>(askedFirst));
     engine.AddSystem(std::make_unique<AudioSystem>());
     // Draws each frame into the window's back buffer; Present() shows it.
     engine.AddSystem(std::make_unique<SkyClear>());

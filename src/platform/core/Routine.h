@@ -125,7 +125,9 @@ struct WaitRealtime {
     void await_resume() const noexcept {}
 };
 
-// Checked once a frame from the next frame on.
+// Checked once a frame from the next frame on. GCC 12 may destroy a temporary
+// in a co_await expression twice: give WaitUntil a lambda that owns nothing
+// (capture pointers, not shared_ptrs), or wait in a loop of NextFrame().
 struct WaitUntil {
     explicit WaitUntil(std::function<bool()> c) : condition(std::move(c)) {}
     std::function<bool()> condition;

@@ -1,0 +1,84 @@
+#include "platform/ui/UiBuilder.h"
+
+#include "platform/core/Layers.h"
+#include "platform/core/SceneObject.h"
+#include "platform/core/Transform.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/CanvasScaler.h"
+#include "platform/ui/EventSystem.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/UiImage.h"
+
+namespace ic {
+
+UiRectSpec UiRectSpec::At(glm::vec2 anchor, glm::vec2 size, glm::vec2 offset) {
+    UiRectSpec spec;
+    spec.anchorMin = anchor;
+    spec.anchorMax = anchor;
+    spec.pivot = anchor;
+    spec.position = offset;
+    spec.size = size;
+    return spec;
+}
+
+Canvas& UiBuilder::MakeCanvas(const std::string& name, int sortingOrder, Transform* parent) {
+    SceneObject* object = SceneObject::Create(name, parent);
+    object->SetLayer(Layers::UI);
+    object->AddComponent<RectTransform>();
+    Canvas* canvas = object->AddComponent<Canvas>();
+    canvas->sortingOrder = sortingOrder;
+    object->AddComponent<CanvasScaler>();
+    return *canvas;
+}
+
+RectTransform& UiBuilder::MakeRect(Transform& parent, const std::string& name, const UiRectSpec& spec) {
+    SceneObject* object = SceneObject::Create(name, &parent);
+    object->SetLayer(Layers::UI);
+    auto* rect = object->AddComponent<RectTransform>();
+    rect->SetAnchors(spec.anchorMin, spec.anchorMax);
+    rect->SetPivot(spec.pivot);
+    rect->SetSizeDelta(spec.size);
+    rect->SetAnchoredPosition(spec.position);
+    return *rect;
+}
+
+UiImage& UiBuilder::MakePanel(Transform& parent, const std::string& name, const Color& colour,
+                              const UiRectSpec& spec) {
+    RectTransform& rect = MakeRect(parent, name, spec);
+    auto* image = rect.sceneObject().AddComponent<UiImage>();
+    image->color = colour;
+    return *image;
+}
+
+Text& UiBuilder::MakeLabel(Transform& parent, const std::string& name, const std::string& text, int fontSize,
+                           const UiRectSpec& spec, TextAnchor alignment, const Color& colour) {
+    RectTransform& rect = MakeRect(parent, name, spec);
+    auto* label = rect.sceneObject().AddComponent<Text>();
+    label->text = text;
+    label->fontSize = fontSize;
+    label->alignment = alignment;
+    label->color = colour;
+    label->raycastTarget = false;
+    return *label;
+}
+
+UiImage& UiBuilder::MakeModal(const std::string& name, int sortingOrder, glm::vec2 cardSize) {
+    Canvas& canvas = MakeCanvas(name, sortingOrder);
+    canvas.sceneObject().AddComponent<EventSystem>();
+    Transform& screen = canvas.transform();
+    MakePanel(screen, "Backdrop", Color(0.02f, 0.03f, 0.06f, 0.94f));
+    return MakePanel(screen, "Card", Color(0.10f, 0.16f, 0.30f, 1.0f), UiRectSpec::At({0.5f, 0.5f}, cardSize));
+}
+
+Button& UiBuilder::MakeButton(Transform& parent, const std::string& name, const std::string& label,
+                              const UiRectSpec& spec, const Color& colour) {
+    UiImage& face = MakePanel(parent, name, colour, spec);
+    auto* button = face.sceneObject().AddComponent<Button>();
+    const int fontSize = static_cast<int>(spec.size.y * 0.45f);
+    MakeLabel(face.transform(), "Text", label, fontSize > 0 ? fontSize : 28);
+    return *button;
+}
+
+}  // namespace ic
