@@ -30,6 +30,14 @@ IC_REGISTER_COMPONENT(CurrencyManager);
 
 CurrencyManager* CurrencyManager::Instance = nullptr;
 
+bool CurrencyManager::InvokeUiAction(std::string_view method, const UiArgument& argument) {
+    static const UiActionTable<CurrencyManager> actions{
+        {"ShowAdsOffer", &CurrencyManager::ShowAdsOffer},
+        {"CloseAdsOffer", &CurrencyManager::CloseAdsOffer},
+        {"WatchAdButton", &CurrencyManager::WatchAdButton}};
+    return actions.Invoke(*this, method, argument);
+}
+
 void CurrencyManager::Fields(FieldVisitor& f) {
     f("coinText", coinText);
     f("adsOfferModal", adsOfferModal);

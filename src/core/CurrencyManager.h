@@ -3,6 +3,7 @@
 #include <string>
 
 #include "platform/core/Component.h"
+#include "platform/ui/UiAction.h"
 
 namespace ic {
 
@@ -10,7 +11,7 @@ class Text;
 
 // The player's wallet: one balance, guarded in the preference store by a
 // salted digest, kept for the whole run.
-class CurrencyManager : public Component {
+class CurrencyManager : public Component, public IUiActionTarget {
     IC_COMPONENT(CurrencyManager)
 public:
     static CurrencyManager* Instance;
@@ -23,6 +24,7 @@ public:
     static constexpr const char* HASH_KEY = "Local_Coin_Hash";
 
     void Fields(FieldVisitor& f) override;
+    bool InvokeUiAction(std::string_view method, const UiArgument& argument) override;
     void Awake() override;
     void OnDestroy() override;
 

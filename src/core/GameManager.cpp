@@ -23,6 +23,16 @@ namespace ic {
 
 IC_REGISTER_COMPONENT(GameManager);
 
+bool GameManager::InvokeUiAction(std::string_view method, const UiArgument& argument) {
+    static const UiActionTable<GameManager> actions{
+        {"TombolPause", &GameManager::TombolPause},
+        {"TombolResume", &GameManager::TombolResume},
+        {"TombolGarage", &GameManager::TombolGarage},
+        {"TombolMore", &GameManager::TombolMore},
+        {"ButtonHideControl", &GameManager::ButtonHideControl}};
+    return actions.Invoke(*this, method, argument);
+}
+
 void GameManager::Fields(FieldVisitor& f) {
     f("currencyText", currencyText);
     f("PanelCurrency", PanelCurrency);

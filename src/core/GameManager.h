@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "platform/core/Component.h"
+#include "platform/ui/UiAction.h"
 
 namespace ic {
 
@@ -12,7 +13,7 @@ class Text;
 // The driving scene's controller: spawns the chosen vehicle at the departure
 // city facing the destination, hands it to the managers that follow it, and
 // runs pause, resume, the way back to the garage and the hide-controls button.
-class GameManager : public Component {
+class GameManager : public Component, public IUiActionTarget {
     IC_COMPONENT(GameManager)
 public:
     Ref<Text> currencyText;
@@ -25,6 +26,7 @@ public:
     Ref<SceneObject> pausePanel;
 
     void Fields(FieldVisitor& f) override;
+    bool InvokeUiAction(std::string_view method, const UiArgument& argument) override;
     void Awake() override;
     void Start() override;
     void Update() override;

@@ -121,10 +121,10 @@ TEST(Wallet, ShowsTheBalanceInTheRegisteredLabelUntilItsSceneGoes) {
 
 TEST(Wallet, ASecondWalletRemovesItselfAndTheFirstSurvivesSceneLoads) {
     HeadlessGame game;
-    ASSERT_TRUE(game.LoadScene("Menu"));
+    ASSERT_TRUE(game.LoadScene("Play"));
     CurrencyManager* first = NewWallet();
     first->AddMoney(5);
-    ASSERT_TRUE(game.LoadScene("Play"));
+    ASSERT_TRUE(game.LoadScene("Extreme"));
     Ref<SceneObject> second = &NewWallet()->sceneObject();
     game.Step();
     EXPECT_EQ(CurrencyManager::Instance, first);

@@ -133,7 +133,7 @@ TEST(LoadingScene, ZeroAdsFrequencyNeverShowsAnAd) {
 
 TEST(LoadingMenu, InterruptsARunningLoadWhichNeverActivates) {
     HeadlessGame game;
-    ASSERT_TRUE(game.LoadScene("Menu"));
+    ASSERT_TRUE(game.LoadScene("Play"));
     Loader l = NewLoader();
     game.StepSeconds(8.5);
     auto extreme = game.engine().Scenes().LoadSceneAsync("Extreme");

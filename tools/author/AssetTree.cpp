@@ -23,13 +23,17 @@ bool AssetTree::SaveTemplate(const SceneObject& root, const std::string& path) {
 }
 
 bool AssetTree::SaveText(const std::string& resourcePath, const std::string& text) {
+    return SaveBytes(resourcePath, std::span(reinterpret_cast<const uint8_t*>(text.data()), text.size()));
+}
+
+bool AssetTree::SaveBytes(const std::string& resourcePath, std::span<const uint8_t> bytes) {
     const fs::path file = root_ / "resources" / resourcePath;
     const fs::path temporary = file.string() + ".tmp";
     std::error_code error;
     fs::create_directories(file.parent_path(), error);
     {
         std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-        out << text;
+        out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
         if (!out.flush()) return Keep(file, false);
     }
     fs::rename(temporary, file, error);

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <filesystem>
+#include <cstdint>
 #include <set>
+#include <span>
 #include <string>
 
 namespace ic {
@@ -26,6 +28,7 @@ public:
     // that scenes written later refer to it by path.
     bool SaveTemplate(const SceneObject& root, const std::string& path);
     bool SaveText(const std::string& resourcePath, const std::string& text);
+    bool SaveBytes(const std::string& resourcePath, std::span<const uint8_t> bytes);
 
     // Removes files under scenes/ and resources/ that this run did not write.
     void SweepStale();

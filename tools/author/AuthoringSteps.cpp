@@ -1,5 +1,8 @@
 #include "author/AuthoringStep.h"
 #include "content/ContentCopy.h"
+#include "content/SoundAssets.h"
+#include "content/UiTextures.h"
+#include "content/VehicleTemplates.h"
 #include "scenes/DrivingScene.h"
 #include "scenes/MenuScene.h"
 
@@ -8,6 +11,9 @@ namespace ic::author {
 std::vector<AuthoringStep> AllAuthoringSteps() {
     return {
         {"Game configuration", [](AuthoringContext& c) { return ContentCopy::CopyGameConfig(c); }},
+        {"Sounds", [](AuthoringContext& c) { return SoundAssets::Build(c); }},
+        {"UI pictures", [](AuthoringContext& c) { return UiTextures::Build(c); }},
+        {"Vehicle templates", [](AuthoringContext& c) { return VehicleTemplates::Build(c); }},
         {"Menu scene", [](AuthoringContext& c) { return MenuScene::Build(c); }},
         {"Play scene", [](AuthoringContext& c) { return DrivingScene::Build(c, DrivingScene::Play()); }},
         {"Extreme scene", [](AuthoringContext& c) { return DrivingScene::Build(c, DrivingScene::Extreme()); }},

@@ -2,19 +2,104 @@
 
 #include "author/AssetTree.h"
 #include "author/AuthoringStep.h"
+#include "content/VehicleTemplates.h"
+#include "core/GameManager.h"
+#include "navigation/GPSManager.h"
+#include "platform/audio/AudioSource.h"
 #include "platform/core/Engine.h"
 #include "platform/core/SceneManager.h"
+#include "platform/core/SceneObject.h"
+#include "platform/core/Templates.h"
+#include "platform/core/Transform.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/UiBuilder.h"
+#include "platform/ui/UiImage.h"
 #include "scenes/SceneBasics.h"
+#include "ui/SoundManager.h"
 
 namespace ic::author {
+namespace {
+
+constexpr int kCities = 3;
+constexpr float kCitySpacing = 400.0f;
+
+// City spawn points along +Z: "Right" faces the next city, "Left" the previous one.
+void AddCities(GameManager& manager) {
+    SceneObject* cities = SceneObject::Create("CitySpawnPoints");
+    for (int i = 0; i < kCities; ++i) {
+        SceneObject* city = SceneObject::Create("City" + std::to_string(i), &cities->transform());
+        city->transform().SetPosition({0.0f, 0.0f, kCitySpacing * static_cast<float>(i)});
+        SceneObject* right = SceneObject::Create("Right", &city->transform());
+        right->transform().SetLocalPosition({2.0f, 0.0f, 0.0f});
+        SceneObject* left = SceneObject::Create("Left", &city->transform());
+        left->transform().SetLocalPosition({-2.0f, 0.0f, 0.0f});
+        left->transform().SetLocalEulerAngles({0.0f, 180.0f, 0.0f});
+        manager.citySpawnPoints.emplace_back(&city->transform());
+    }
+    SceneObject* fallback = SceneObject::Create("Spawnpoint");
+    fallback->transform().SetPosition({0.0f, 0.0f, -20.0f});
+    manager.Spawnpoint = fallback;
+}
+
+void AddScreen(GameManager& manager) {
+    Canvas& canvas = UiBuilder::MakeCanvas("DrivingCanvas");
+    Transform& root = canvas.transform();
+
+    RectTransform& controls = UiBuilder::MakeRect(root, "ControlPanel");
+    Button& pause = UiBuilder::MakeButton(controls.transform(), "PauseButton", "II",
+                                          UiRectSpec::At({1.0f, 1.0f}, {120, 120}, {-30, -30}));
+    BindClick(pause, manager, "TombolPause");
+    Button& hide = UiBuilder::MakeButton(controls.transform(), "HideButton", "Hide",
+                                         UiRectSpec::At({1.0f, 1.0f}, {180, 90}, {-170, -45}),
+                                         Color(0.35f, 0.38f, 0.45f, 0.9f));
+    BindClick(hide, manager, "ButtonHideControl");
+    manager.controlPanel = &controls.sceneObject();
+
+    UiImage& currency = UiBuilder::MakePanel(root, "PanelCurrency", Color(0, 0, 0, 0.35f),
+                                             UiRectSpec::At({0.0f, 1.0f}, {420, 90}, {30, -30}));
+    manager.currencyText = &UiBuilder::MakeLabel(currency.transform(), "CurrencyText", "0", 46, {},
+                                                 TextAnchor::MiddleCenter, Color(1.0f, 0.82f, 0.25f, 1.0f));
+    manager.PanelCurrency = &currency.sceneObject();
+
+    UiImage& pausePanel = UiBuilder::MakePanel(root, "PausePanel", Color(0.02f, 0.03f, 0.06f, 0.85f));
+    Transform& menu = pausePanel.transform();
+    UiBuilder::MakeLabel(menu, "Title", "<b>PAUSED</b>", 96, UiRectSpec::At({0.5f, 0.75f}, {900, 140}));
+    BindClick(UiBuilder::MakeButton(menu, "ResumeButton", "Resume", UiRectSpec::At({0.5f, 0.55f}, {520, 110})), manager,
+              "TombolResume");
+    BindClick(UiBuilder::MakeButton(menu, "GarageButton", "Garage", UiRectSpec::At({0.5f, 0.42f}, {520, 110})), manager,
+              "TombolGarage");
+    BindClick(UiBuilder::MakeButton(menu, "MoreButton", "More games", UiRectSpec::At({0.5f, 0.29f}, {520, 110}),
+                                    Color(0.35f, 0.38f, 0.45f, 1.0f)),
+              manager, "TombolMore");
+    pausePanel.sceneObject().SetActive(false);
+    manager.pausePanel = &pausePanel.sceneObject();
+}
+
+}  // namespace
 
 bool DrivingScene::Build(AuthoringContext& context, const Variant& variant) {
-    Scene& scene = context.engine.Scenes().NewScene(variant.sceneName);
+    Scene& scene = context.engine.Scenes().NewScene(variant.sceneName, Scene::Kind::Staged);
     AddMainCamera({0.0f, 3.0f, -8.0f}, {12.0f, 0.0f, 0.0f});
     AddSun({50.0f, -30.0f, 0.0f});
-    AddGroup("GameManager");
+    AddEventSystem();
+    SceneObject* holder = AddGroup("GameManager");
+    auto* sources = holder->AddComponent<AudioSource>();
+    sources->playOnAwake = false;
+    auto* sounds = holder->AddComponent<SoundManager>();
+    sounds->clickClip = AudioClipAsset("Sounds/Click");
+    auto* manager = holder->AddComponent<GameManager>();
+    for (const std::string& path : VehicleTemplates::Paths()) {
+        manager->Vehicle.emplace_back(context.engine.TemplateStore().Load(path));
+    }
+    AddCities(*manager);
+    auto* gps = SceneObject::Create("GPSManager")->AddComponent<GPSManager>();
+    gps->gameManager = manager;
+    manager->gpsManager = gps;
+    AddScreen(*manager);
     AddGroup("World");
-    AddCanvas();
     return context.assets.SaveScene(scene);
 }
 

@@ -1,8 +1,9 @@
 #include "scenes/SceneBasics.h"
 
-#include "platform/core/Layers.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/Transform.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/EventSystem.h"
 
 namespace ic::author {
 
@@ -20,16 +21,23 @@ SceneObject* AddSun(const glm::vec3& eulerDegrees) {
     return sun;
 }
 
-SceneObject* AddCanvas() {
-    SceneObject* canvas = SceneObject::Create("Canvas");
-    canvas->SetLayer(Layers::UI);
-    return canvas;
+SceneObject* AddEventSystem() {
+    SceneObject* events = SceneObject::Create("EventSystem");
+    events->AddComponent<EventSystem>();
+    return events;
 }
 
 SceneObject* AddGroup(const std::string& name, const std::string& tag) {
     SceneObject* group = SceneObject::Create(name);
     group->SetTag(tag);
     return group;
+}
+
+void BindClick(Button& button, Component& target, const std::string& method) {
+    PersistentCall call;
+    call.target = &target;
+    call.method = method;
+    button.onClick.persistentCalls.push_back(call);
 }
 
 }  // namespace ic::author

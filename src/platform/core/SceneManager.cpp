@@ -86,8 +86,8 @@ bool SceneManager::LoadSceneImmediate(std::string_view name) {
     return load->isDone() && !load->failed();
 }
 
-Scene& SceneManager::NewScene(std::string name) {
-    auto scene = std::make_unique<Scene>(std::move(name), Scene::Kind::Loaded);
+Scene& SceneManager::NewScene(std::string name, Scene::Kind kind) {
+    auto scene = std::make_unique<Scene>(std::move(name), kind);
     Unload(active_);
     active_ = std::move(scene);
     return *active_;

@@ -68,8 +68,9 @@ public:
     // Stops a load that has not activated yet and drops what it built; false
     // when it had already finished.
     bool Cancel(const std::shared_ptr<SceneLoad>& load);
-    // Replaces the active scene with a new empty one (authoring).
-    Scene& NewScene(std::string name);
+    // Replaces the active scene with a new empty one. The authoring program
+    // makes Staged ones: what it builds there must not run while it is built.
+    Scene& NewScene(std::string name, Scene::Kind kind = Scene::Kind::Loaded);
 
     std::optional<std::filesystem::path> FindSceneFile(std::string_view name) const;
     std::vector<std::string> SceneNames() const;

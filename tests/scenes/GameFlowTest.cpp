@@ -1,0 +1,80 @@
+#include <gtest/gtest.h>
+
+#include "core/CurrencyManager.h"
+#include "core/LoadingManager.h"
+#include "platform/audio/AudioListener.h"
+#include "platform/core/SceneObject.h"
+#include "platform/core/SceneQueries.h"
+#include "platform/core/Time.h"
+#include "platform/input/Input.h"
+#include "platform/services/ScriptedAds.h"
+#include "platform/core/SceneManager.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
+#include "services/ads/RewardedAdManager.h"
+#include "support/HeadlessGame.h"
+
+namespace ic::test {
+namespace {
+
+// Clicks the middle of a widget with the mouse, as a player would.
+void Click(HeadlessGame& game, const std::string& path) {
+    SceneObject* widget = game.Find(path);
+    ASSERT_NE(widget, nullptr) << path;
+    ASSERT_TRUE(widget->activeInHierarchy()) << path;
+    const UiRect r = widget->GetComponent<RectTransform>()->ScreenRect();
+    InputFeed::SetMousePosition({r.x + r.width / 2, r.y + r.height / 2});
+    InputFeed::SetMouseButton(0, true);
+    game.Step();
+    InputFeed::SetMouseButton(0, false);
+    game.Step();
+}
+
+void Press(HeadlessGame& game, KeyCode key) {
+    InputFeed::SetKey(key, true);
+    game.Step();
+    InputFeed::SetKey(key, false);
+    game.Step();
+}
+
+TEST(GameFlow, StartUpMenuDrivePauseGarageAndBack) {
+    HeadlessGame game;
+    ASSERT_TRUE(game.LoadScene("Menu"));
+    ASSERT_NE(LoadingManager::Instance, nullptr);
+    ASSERT_NE(CurrencyManager::Instance, nullptr);
+    ASSERT_NE(RewardedAdManager::Instance, nullptr);
+    SceneObject* loadingPanel = game.Find("LoadingManager/LoadingCanvas/LoadingPanel");
+    ASSERT_NE(loadingPanel, nullptr);
+    EXPECT_TRUE(loadingPanel->activeSelf());
+
+    // The start-up screen ends with the app-open ad.
+    game.StepSeconds(8.3);
+    EXPECT_FALSE(loadingPanel->activeSelf());
+    EXPECT_EQ(game.Ads().shows(AdFormat::AppOpen), 1);
+    EXPECT_EQ(game.Find("MenuCanvas/Balance/BalanceText")->GetComponent<Text>()->text, "10,000");
+
+    Click(game, "MenuCanvas/PlayButton");
+    Click(game, "MenuCanvas/PlayButton");  // a second press while loading starts nothing
+    ASSERT_TRUE(game.StepUntil([&] { return game.ActiveScene().name() == "Play"; }, 5.0));
+    ASSERT_TRUE(game.StepUntil([&] { return !loadingPanel->activeSelf(); }, 8.0));
+    EXPECT_EQ(game.engine().Scenes().loading(), false);
+    SceneObject* player = FindWithTag("Player");
+    ASSERT_NE(player, nullptr);
+    EXPECT_EQ(game.Find("DrivingCanvas/PanelCurrency/CurrencyText")->GetComponent<Text>()->text, "10,000");
+    game.StepSeconds(3.0);
+
+    Press(game, KeyCode::Escape);
+    EXPECT_EQ(Time::timeScale(), 0.0f);
+    EXPECT_EQ(AudioListener::volume(), 0.0f);
+    Click(game, "DrivingCanvas/PausePanel/GarageButton");
+    ASSERT_TRUE(game.StepUntil([&] { return game.ActiveScene().name() == "Menu"; }, 10.0));
+    game.StepSeconds(2.0);
+    EXPECT_EQ(game.Ads().shows(AdFormat::Interstitial), 1);
+    EXPECT_EQ(Time::timeScale(), 1.0f);
+    EXPECT_EQ(AudioListener::volume(), 1.0f);
+    EXPECT_EQ(FindObjectsOfType<LoadingManager>().size(), 1u);
+    EXPECT_EQ(game.Log().Count(LogLevel::Error), 0);
+}
+
+}  // namespace
+}  // namespace ic::test
