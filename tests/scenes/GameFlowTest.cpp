@@ -11,6 +11,7 @@
 #include "platform/core/SceneManager.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
+#include "platform/vehicle/VehicleController.h"
 #include "services/ads/RewardedAdManager.h"
 #include "support/HeadlessGame.h"
 
@@ -61,7 +62,15 @@ TEST(GameFlow, StartUpMenuDrivePauseGarageAndBack) {
     SceneObject* player = FindWithTag("Player");
     ASSERT_NE(player, nullptr);
     EXPECT_EQ(game.Find("DrivingCanvas/PanelCurrency/CurrencyText")->GetComponent<Text>()->text, "10,000");
-    game.StepSeconds(3.0);
+
+    // Drive: up arrow held for four seconds.
+    const glm::vec3 start = player->transform().position();
+    InputFeed::SetKey(KeyCode::UpArrow, true);
+    game.StepSeconds(4.0);
+    InputFeed::SetKey(KeyCode::UpArrow, false);
+    const auto* car = player->GetComponent<VehicleController>();
+    EXPECT_GT(car->speedKmh(), 25.0f);
+    EXPECT_GT(player->transform().position().z - start.z, 10.0f);
 
     Press(game, KeyCode::Escape);
     EXPECT_EQ(Time::timeScale(), 0.0f);

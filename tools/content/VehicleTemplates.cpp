@@ -3,10 +3,13 @@
 #include "author/AssetTree.h"
 #include "author/AuthoringStep.h"
 #include "platform/core/Engine.h"
-#include "platform/core/Layers.h"
+#include "platform/audio/EngineAudio.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/Templates.h"
 #include "platform/core/Transform.h"
+#include "platform/vehicle/VehicleEngineSound.h"
+#include "platform/vehicle/VehicleKeyboardInput.h"
+#include "platform/vehicle/VehicleRecipe.h"
 
 namespace ic::author {
 
@@ -14,12 +17,15 @@ std::vector<std::string> VehicleTemplates::Paths() { return {"Vehicles/Sedan"}; 
 
 bool VehicleTemplates::Build(AuthoringContext& context) {
     for (const std::string& path : Paths()) {
-        SceneObject* root = SceneObject::Create("Sedan");
+        VehicleRecipe recipe;
+        recipe.name = "Sedan";
+        SceneObject* root = BuildVehicle(recipe);
         root->SetTag("Player");
-        root->SetLayer(Layers::Player);
-        SceneObject* body = SceneObject::Create("Body", &root->transform());
-        body->SetLayer(Layers::VehicleBody);
-        body->transform().SetLocalPosition({0.0f, 0.7f, 0.0f});
+        root->AddComponent<VehicleKeyboardInput>();
+        auto* exterior = root->AddComponent<EngineAudio>();
+        exterior->cylinders = 4;
+        exterior->seed = 11;
+        root->AddComponent<VehicleEngineSound>();
         SceneObject* adopted = context.engine.TemplateStore().Adopt(path, *root);
         if (!adopted || !context.assets.SaveTemplate(*adopted, path)) return false;
     }

@@ -6,7 +6,9 @@
 #include "core/GameManager.h"
 #include "navigation/GPSManager.h"
 #include "platform/audio/AudioSource.h"
+#include "platform/physics/MeshCollider.h"
 #include "platform/core/Engine.h"
+#include "platform/core/Layers.h"
 #include "platform/core/SceneManager.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/Templates.h"
@@ -78,6 +80,31 @@ void AddScreen(GameManager& manager) {
     manager.pausePanel = &pausePanel.sceneObject();
 }
 
+// Flat ground under the cities until the world's roads and terrain are built:
+// a mesh of 100 m tiles (wheel rays read triangles exactly; a huge box's
+// convex ray test drifts far from its centre).
+void AddTestGround() {
+    SceneObject* world = AddGroup("World");
+    SceneObject* ground = SceneObject::Create("Ground", &world->transform());
+    ground->SetLayer(Layers::Terrain);
+    constexpr int kTiles = 20;
+    constexpr float kTile = 100.0f;
+    const glm::vec3 origin{-kTile * kTiles / 2, 0.0f, -500.0f};
+    std::vector<glm::vec3> vertices;
+    std::vector<int> triangles;
+    for (int z = 0; z <= kTiles; ++z) {
+        for (int x = 0; x <= kTiles; ++x) vertices.push_back(origin + glm::vec3(x * kTile, 0.0f, z * kTile));
+    }
+    for (int z = 0; z < kTiles; ++z) {
+        for (int x = 0; x < kTiles; ++x) {
+            const int a = z * (kTiles + 1) + x;
+            const int b = a + kTiles + 1;
+            triangles.insert(triangles.end(), {a, b, a + 1, a + 1, b, b + 1});
+        }
+    }
+    ground->AddComponent<MeshCollider>()->SetMesh(std::move(vertices), std::move(triangles));
+}
+
 }  // namespace
 
 bool DrivingScene::Build(AuthoringContext& context, const Variant& variant) {
@@ -99,7 +126,7 @@ bool DrivingScene::Build(AuthoringContext& context, const Variant& variant) {
     gps->gameManager = manager;
     manager->gpsManager = gps;
     AddScreen(*manager);
-    AddGroup("World");
+    AddTestGround();
     return context.assets.SaveScene(scene);
 }
 

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/audio/AudioClip.h"
+#include "platform/audio/AudioSource.h"
 #include "platform/audio/EngineSoundModel.h"
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
