@@ -12,6 +12,7 @@
 #include <glm/vec3.hpp>
 
 #include "platform/core/ComponentRegistry.h"
+#include "BenchEngine.h"
 #include "platform/core/Engine.h"
 #include "platform/core/FieldVisitor.h"
 #include "platform/core/FrameClock.h"
@@ -22,36 +23,6 @@
 
 namespace ic {
 namespace {
-
-// An engine on a fixed 60 Hz clock over an empty asset tree of its own, as the game runs headless.
-class BenchEngine {
-public:
-    BenchEngine() {
-        std::string folder = (std::filesystem::temp_directory_path() / "intercity-bench-XXXXXX").string();
-        if (!mkdtemp(folder.data())) throw std::runtime_error("mkdtemp failed");
-        folder_ = folder;
-        std::filesystem::create_directories(folder_ / "scenes");
-        std::filesystem::create_directories(folder_ / "resources");
-        EngineOptions options;
-        options.assetsDir = folder_;
-        options.clock = std::make_unique<FixedFrameClock>(1.0 / 60.0);
-        options.prefs = std::make_unique<MemoryPrefsStore>();
-        engine_ = std::make_unique<Engine>(std::move(options));
-    }
-    ~BenchEngine() {
-        engine_.reset();
-        std::error_code ignored;
-        std::filesystem::remove_all(folder_, ignored);
-    }
-    BenchEngine(const BenchEngine&) = delete;
-    BenchEngine& operator=(const BenchEngine&) = delete;
-
-    Engine& engine() { return *engine_; }
-
-private:
-    std::filesystem::path folder_;
-    std::unique_ptr<Engine> engine_;
-};
 
 // Has an Update that does nothing, so a frame costs only the loop's own work.
 class IdleUpdate final : public Component {

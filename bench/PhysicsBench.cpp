@@ -15,6 +15,7 @@
 #include <btBulletDynamicsCommon.h>
 #include <glm/vec3.hpp>
 
+#include "BenchEngine.h"
 #include "platform/core/Engine.h"
 #include "platform/core/FrameClock.h"
 #include "platform/core/MemoryPrefsStore.h"
@@ -67,35 +68,6 @@ glm::vec3 Slot(int i, int n) {
     return {start + static_cast<float>(i % side) * kCarSpacing, 0.5f, start + static_cast<float>(i / side) * kCarSpacing};
 }
 
-// An engine on a fixed clock whose every frame is one physics step.
-class BenchEngine {
-public:
-    BenchEngine() {
-        std::string folder = (std::filesystem::temp_directory_path() / "intercity-physics-bench-XXXXXX").string();
-        if (!mkdtemp(folder.data())) throw std::runtime_error("mkdtemp failed");
-        folder_ = folder;
-        std::filesystem::create_directories(folder_ / "scenes");
-        EngineOptions options;
-        options.assetsDir = folder_;
-        options.clock = std::make_unique<FixedFrameClock>(kStep);
-        options.prefs = std::make_unique<MemoryPrefsStore>();
-        engine_ = std::make_unique<Engine>(std::move(options));
-    }
-    ~BenchEngine() {
-        engine_.reset();
-        std::error_code ignored;
-        std::filesystem::remove_all(folder_, ignored);
-    }
-    BenchEngine(const BenchEngine&) = delete;
-    BenchEngine& operator=(const BenchEngine&) = delete;
-
-    Engine& engine() { return *engine_; }
-
-private:
-    std::filesystem::path folder_;
-    std::unique_ptr<Engine> engine_;
-};
-
 MeshCollider* MakeRoad() {
     auto* road = SceneObject::Create("Road")->AddComponent<MeshCollider>();
     road->SetMesh(Road().vertices, Road().indices);
@@ -103,7 +75,7 @@ MeshCollider* MakeRoad() {
 }
 
 void BM_RoadMeshBuild(benchmark::State& state) {
-    BenchEngine bench;
+    BenchEngine bench(double{kStep});
     Road();
     for (auto _ : state) {
         MeshCollider* road = MakeRoad();
@@ -120,7 +92,7 @@ BENCHMARK(BM_RoadMeshBuild)->Unit(benchmark::kMillisecond);
 // Our cars: each frame is one fixed step with every car's FixedUpdate, its four
 // wheels, Bullet's step and the wheel models placed.
 void BM_VehiclePhysicsStep(benchmark::State& state) {
-    BenchEngine bench;
+    BenchEngine bench(double{kStep});
     MakeRoad();
     const int n = static_cast<int>(state.range(0));
     std::vector<VehicleController*> cars;
