@@ -7,6 +7,7 @@
 #include "platform/core/SceneQueries.h"
 #include "platform/core/Time.h"
 #include "platform/input/HeadlessInput.h"
+#include "platform/render/AssetLibrary.h"
 #include "platform/input/Input.h"
 #include "platform/services/ScriptedAds.h"
 #include "platform/ui/UiSystem.h"
@@ -27,6 +28,7 @@ HeadlessGame::HeadlessGame(HeadlessGameOptions options) {
     engineOptions.seed = options.seed;
     engine_ = std::make_unique<Engine>(std::move(engineOptions));
     InputFeed::Reset();
+    engine_->AddSystem(std::make_unique<AssetLibrary>());
     engine_->AddSystem(std::make_unique<HeadlessInput>());
     engine_->AddSystem(std::make_unique<UiSystem>());
     engine_->AddSystem(std::make_unique<AudioSystem>(AudioSystemOptions{.output = AudioOutput::Silent}));

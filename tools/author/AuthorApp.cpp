@@ -11,6 +11,7 @@
 #include "platform/core/FrameClock.h"
 #include "platform/core/Log.h"
 #include "platform/core/MemoryPrefsStore.h"
+#include "platform/render/AssetLibrary.h"
 
 namespace ic::author {
 namespace {
@@ -60,6 +61,7 @@ int AuthorApp::Run(const std::vector<std::string>& args) {
     engineOptions.clock = std::make_unique<FixedFrameClock>();
     engineOptions.prefs = std::make_unique<MemoryPrefsStore>();
     Engine engine(std::move(engineOptions));
+    engine.AddSystem(std::make_unique<AssetLibrary>());
     AuthoringContext context{engine, assets};
 
     for (const AuthoringStep& step : AllAuthoringSteps()) {

@@ -68,12 +68,12 @@ void AddScreen(GameManager& manager) {
 
     UiImage& pausePanel = UiBuilder::MakePanel(root, "PausePanel", Color(0.02f, 0.03f, 0.06f, 0.85f));
     Transform& menu = pausePanel.transform();
-    UiBuilder::MakeLabel(menu, "Title", "<b>PAUSED</b>", 96, UiRectSpec::At({0.5f, 0.75f}, {900, 140}));
-    BindClick(UiBuilder::MakeButton(menu, "ResumeButton", "Resume", UiRectSpec::At({0.5f, 0.55f}, {520, 110})), manager,
+    UiBuilder::MakeLabel(menu, "Title", "<b>PAUSED</b>", 96, UiRectSpec::Centered({0.5f, 0.75f}, {900, 140}));
+    BindClick(UiBuilder::MakeButton(menu, "ResumeButton", "Resume", UiRectSpec::Centered({0.5f, 0.55f}, {520, 110})), manager,
               "TombolResume");
-    BindClick(UiBuilder::MakeButton(menu, "GarageButton", "Garage", UiRectSpec::At({0.5f, 0.42f}, {520, 110})), manager,
+    BindClick(UiBuilder::MakeButton(menu, "GarageButton", "Garage", UiRectSpec::Centered({0.5f, 0.42f}, {520, 110})), manager,
               "TombolGarage");
-    BindClick(UiBuilder::MakeButton(menu, "MoreButton", "More games", UiRectSpec::At({0.5f, 0.29f}, {520, 110}),
+    BindClick(UiBuilder::MakeButton(menu, "MoreButton", "More games", UiRectSpec::Centered({0.5f, 0.29f}, {520, 110}),
                                     Color(0.35f, 0.38f, 0.45f, 1.0f)),
               manager, "TombolMore");
     pausePanel.sceneObject().SetActive(false);

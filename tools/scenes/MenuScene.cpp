@@ -47,15 +47,15 @@ bool MenuScene::Build(AuthoringContext& context) {
     Canvas& canvas = UiBuilder::MakeCanvas("MenuCanvas");
     Transform& root = canvas.transform();
     UiBuilder::MakePanel(root, "Backdrop", Color(0.09f, 0.13f, 0.22f, 1.0f)).raycastTarget = false;
-    UiBuilder::MakeLabel(root, "Title", "<b>INTERCITY</b>", 140, UiRectSpec::At({0.5f, 0.72f}, {1600, 200}),
+    UiBuilder::MakeLabel(root, "Title", "<b>INTERCITY</b>", 140, UiRectSpec::Centered({0.5f, 0.72f}, {1600, 200}),
                          TextAnchor::MiddleCenter, Color(1.0f, 0.82f, 0.25f, 1.0f));
     UiBuilder::MakeLabel(root, "Subtitle", "Drive from city to city. Get paid on arrival.", 48,
-                         UiRectSpec::At({0.5f, 0.6f}, {1600, 80}));
+                         UiRectSpec::Centered({0.5f, 0.6f}, {1600, 80}));
     UiImage& wallet = UiBuilder::MakePanel(root, "Balance", Color(0, 0, 0, 0.35f),
                                            UiRectSpec::At({1.0f, 1.0f}, {460, 100}, {-30, -30}));
     Text& balance = UiBuilder::MakeLabel(wallet.transform(), "BalanceText", "0", 52, {}, TextAnchor::MiddleCenter,
                                          Color(1.0f, 0.82f, 0.25f, 1.0f));
-    Button& play = UiBuilder::MakeButton(root, "PlayButton", "PLAY", UiRectSpec::At({0.5f, 0.32f}, {520, 150}));
+    Button& play = UiBuilder::MakeButton(root, "PlayButton", "PLAY", UiRectSpec::Centered({0.5f, 0.32f}, {520, 150}));
     BindClick(play, *screen, "TombolPlay");
     screen->balanceLabel = &balance;
     return context.assets.SaveScene(scene);

@@ -11,17 +11,13 @@
 #include "platform/app/BrowserUrlOpener.h"
 #include "platform/app/EventPump.h"
 #include "platform/app/FramePacer.h"
-#include "platform/app/LocalDevice.h"
+#include "platform/app/GameSystems.h"
 #include "platform/app/QualitySettings.h"
-#include "platform/app/SkyClear.h"
 #include "platform/app/StopSignal.h"
 #include "platform/app/Window.h"
-#include "platform/audio/AudioSystem.h"
 #include "platform/core/Log.h"
 #include "platform/core/SceneManager.h"
-#include "platform/services/DesktopConsent.h"
-#include "platform/services/HouseAds.h"
-#include "platform/ui/UiSystem.h"
+#include "platform/render/RenderSystem.h"
 
 namespace ic {
 namespace {
@@ -48,17 +44,9 @@ int RunWindowed(const CommandLine& line, EngineOptions options) {
     if (!window) return 1;
     const std::filesystem::path screenshots = options.dataDir;
     Engine engine(std::move(options));
-    engine.AddSystem(std::make_unique<EventPump>(*window, screenshots));
-    engine.AddSystem(std::make_unique<UiSystem>());
+    GameSystems systems =
+        AddGameSystems(engine, std::make_unique<EventPump>(*window, screenshots), AudioOutput::Device, true);
     engine.AddSystem(std::make_unique<BrowserUrlOpener>());
-    engine.AddSystem(std::make_unique<LocalDevice>(engine.dataDir()));
-    auto consent = std::make_unique<DesktopConsent>(engine.dataDir());
-    const IConsent* askedFirst = consent.get();
-    engine.AddSystem(std::move(consent));
-    engine.AddSystem(std::make_unique<HouseAds>(askedFirst));
-    engine.AddSystem(std::make_unique<AudioSystem>());
-    // Draws each frame into the window's back buffer; Present() shows it.
-    engine.AddSystem(std::make_unique<SkyClear>());
     if (!engine.Scenes().LoadSceneImmediate(line.firstScene())) return 1;
     const glm::ivec2 size = window->size();
     Log::Info("Running in a " + std::to_string(size.x) + "x" + std::to_string(size.y) + " window");
@@ -67,6 +55,8 @@ int RunWindowed(const CommandLine& line, EngineOptions options) {
     for (int frame = 0; !engine.quitRequested() && !StopSignalled(); ++frame) {
         if (line.frames && frame >= *line.frames) break;
         window->SetVSync(QualitySettings::vSyncCount() > 0);
+        const glm::ivec2 drawable = window->drawableSize();
+        systems.renderer->SetFrameTarget(FrameTarget{0, drawable.x, drawable.y});
         engine.Frame();
         const bool last = (line.frames && frame + 1 == *line.frames) || engine.quitRequested() || StopSignalled();
         if (last && line.screenshot) window->RequestScreenshot(*line.screenshot);

@@ -33,6 +33,9 @@ public:
     int height() const { return height_; }
     const std::string& name() const { return name_; }
     void SetName(std::string name) { name_ = std::move(name); }
+    // The resource this texture was loaded from or saved as; empty for one made at run time.
+    const std::string& assetName() const { return assetName_; }
+    void SetAssetName(std::string name) { assetName_ = std::move(name); }
     bool mipmaps() const { return mipmaps_; }
     bool isRenderTarget() const { return renderTarget_; }
     bool hasDepth() const { return depth_; }
@@ -58,6 +61,7 @@ public:
     GpuCopy* gpuCopy() const { return gpu_.get(); }
     void SetGpuCopy(std::unique_ptr<GpuCopy> copy, uint64_t version) const;
     uint64_t gpuVersion() const { return gpuVersion_; }
+    void SetGpuVersion(uint64_t version) const { gpuVersion_ = version; }
 
 private:
     Texture() = default;
@@ -65,6 +69,7 @@ private:
     int width_ = 0;
     int height_ = 0;
     std::string name_;
+    std::string assetName_;
     bool mipmaps_ = false;
     bool renderTarget_ = false;
     bool depth_ = false;

@@ -59,10 +59,10 @@ void DesktopConsent::Ask(std::function<void(std::optional<std::string> error)> d
     UiBuilder::MakeLabel(inside, "Question",
                          "Intercity is free. It shows short ads for the game itself, and rewarded ones that earn "
                          "you money. May it show them? You can play either way.",
-                         36, UiRectSpec::At({0.5f, 0.5f}, {1060, 200}, {0, 20}));
-    Button& yes = UiBuilder::MakeButton(inside, "Allow", "Allow ads", UiRectSpec::At({0.3f, 0.0f}, {380, 90}, {0, 50}));
+                         36, UiRectSpec::Centered({0.5f, 0.5f}, {1060, 200}, {0, 20}));
+    Button& yes = UiBuilder::MakeButton(inside, "Allow", "Allow ads", UiRectSpec::Centered({0.3f, 0.0f}, {380, 90}, {0, 95}));
     yes.onClick.AddListener([this] { Answer(true); });
-    Button& no = UiBuilder::MakeButton(inside, "Refuse", "No, thanks", UiRectSpec::At({0.7f, 0.0f}, {380, 90}, {0, 50}),
+    Button& no = UiBuilder::MakeButton(inside, "Refuse", "No, thanks", UiRectSpec::Centered({0.7f, 0.0f}, {380, 90}, {0, 95}),
                                        Color(0.35f, 0.38f, 0.45f, 1.0f));
     no.onClick.AddListener([this] { Answer(false); });
     panel_ = &root;

@@ -23,6 +23,12 @@ UiRectSpec UiRectSpec::At(glm::vec2 anchor, glm::vec2 size, glm::vec2 offset) {
     return spec;
 }
 
+UiRectSpec UiRectSpec::Centered(glm::vec2 anchor, glm::vec2 size, glm::vec2 offset) {
+    UiRectSpec spec = At(anchor, size, offset);
+    spec.pivot = {0.5f, 0.5f};
+    return spec;
+}
+
 Canvas& UiBuilder::MakeCanvas(const std::string& name, int sortingOrder, Transform* parent) {
     SceneObject* object = SceneObject::Create(name, parent);
     object->SetLayer(Layers::UI);

@@ -27,6 +27,8 @@ struct UiRectSpec {
 
     // A box of `size` whose pivot sits at `anchor` (0..1 in the parent), moved by `offset`.
     static UiRectSpec At(glm::vec2 anchor, glm::vec2 size, glm::vec2 offset = {0.0f, 0.0f});
+    // A box of `size` centred on `anchor` (0..1 in the parent), moved by `offset`.
+    static UiRectSpec Centered(glm::vec2 anchor, glm::vec2 size, glm::vec2 offset = {0.0f, 0.0f});
 };
 
 // Builds UI trees in code: the authoring program's screens and the platform's

@@ -10,7 +10,6 @@
 #include "TestOutput.h"
 #include "VirtualDisplay.h"
 #include "platform/app/EventPump.h"
-#include "platform/app/SkyClear.h"
 #include "platform/app/Window.h"
 #include "platform/core/Engine.h"
 #include "platform/core/FrameClock.h"
@@ -22,6 +21,17 @@ namespace ic::test {
 namespace {
 
 constexpr Rgba8 kRed{255, 0, 0, 255};
+
+// Fills the window's back buffer with one colour each frame: enough picture for the window's own tests.
+class SkyClear : public EngineSystem {
+public:
+    static constexpr Rgba8 kSky{135, 184, 230, 255};
+    void Render() override {
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        glClearColor(kSky.r / 255.0f, kSky.g / 255.0f, kSky.b / 255.0f, 1.0f);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    }
+};
 
 // A window on a private X server, and an engine whose input comes from it.
 class WindowOnDisplay : public ::testing::Test {

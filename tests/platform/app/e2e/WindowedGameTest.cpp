@@ -11,7 +11,6 @@
 #include "TestOutput.h"
 #include "VirtualDisplay.h"
 #include "platform/app/App.h"
-#include "platform/app/SkyClear.h"
 #include "platform/app/Window.h"
 #include "platform/core/Image.h"
 #include "platform/core/Log.h"
@@ -25,7 +24,7 @@ bool Contains(const std::string& text, const std::string& part) { return text.fi
 
 // The whole game (App::Run is all its main() does) in this process, so that
 // Mesa's driver can be kept loaded for the leak checker.
-TEST(WindowedGame, ShowsTheSkyAndSavesTheLastFrame) {
+TEST(WindowedGame, ShowsTheMenuAndSavesTheLastFrame) {
     VirtualDisplay display;
     ASSERT_TRUE(display.running()) << "Xvfb did not start";
     display.UseInThisProcess();
@@ -49,11 +48,22 @@ TEST(WindowedGame, ShowsTheSkyAndSavesTheLastFrame) {
     ASSERT_TRUE(picture) << error;
     EXPECT_EQ(picture->Width(), 1280);
     EXPECT_EQ(picture->Height(), 720);
-    int otherPixels = 0;
+    // A first start asks about ads over the dark start-up screen: the question's
+    // card in the middle, its blue "Allow ads" button.
+    const Rgba8 corner = picture->GetPixel(5, 715);
+    EXPECT_LT(corner.r + corner.g + corner.b, 120);
+    const Rgba8 card = picture->GetPixel(300, 200);
+    EXPECT_NEAR(card.r, 26, 3);
+    EXPECT_NEAR(card.g, 41, 3);
+    EXPECT_NEAR(card.b, 77, 3);
+    int blue = 0;
     for (int y = 0; y < picture->Height(); ++y) {
-        for (int x = 0; x < picture->Width(); ++x) otherPixels += picture->GetPixel(x, y) == SkyClear::kSky ? 0 : 1;
+        for (int x = 0; x < picture->Width(); ++x) {
+            const Rgba8 p = picture->GetPixel(x, y);
+            blue += p.b > 200 && p.r < 80 ? 1 : 0;
+        }
     }
-    EXPECT_EQ(otherPixels, 0);
+    EXPECT_GT(blue, 5000);
 
     const std::string text = ReadTextFile(log);
     EXPECT_TRUE(Contains(text, "Running in a 1280x720 window")) << text;

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <optional>
+
+#include <glm/vec3.hpp>
+
+#include "platform/core/Ref.h"
+#include "platform/core/Transform.h"
+
+namespace ic {
+
+// The shared state of the lamps (a static hub): the day and night cycle writes
+// the night flag, the player and the distance within which a lamp may use a
+// real light; lamps and traffic signals read them.
+class FakeLightHub {
+public:
+    static bool isNight;
+    static Ref<Transform> player;
+    static float realLightDistance;
+
+    // The player's position, or none when there is no player.
+    static std::optional<glm::vec3> PlayerPosition();
+    static void Reset();
+};
+
+}  // namespace ic

@@ -1,0 +1,32 @@
+#include "platform/render/LightPool.h"
+
+#include <algorithm>
+
+#include "platform/core/ComponentRegistry.h"
+#include "platform/core/FieldVisitor.h"
+#include "platform/render/FakeLightHub.h"
+
+namespace ic {
+
+IC_REGISTER_COMPONENT(LightPool);
+
+bool LightPool::isShowing() const {
+    return isActiveAndEnabled() && (!nightOnly || FakeLightHub::isNight) && fade > 0.0f && intensity > 0.0f &&
+           radius > 0.0f;
+}
+
+Color LightPool::strength() const {
+    const float k = intensity * std::clamp(fade, 0.0f, 1.0f);
+    return {color.r * k, color.g * k, color.b * k, color.a};
+}
+
+void LightPool::Fields(FieldVisitor& f) {
+    f("color", color);
+    f("radius", radius);
+    f("intensity", intensity);
+    f("fade", fade);
+    f("nightOnly", nightOnly);
+    f("cookie", cookie);
+}
+
+}  // namespace ic

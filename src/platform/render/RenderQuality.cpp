@@ -1,0 +1,48 @@
+#include "platform/render/RenderQuality.h"
+
+#include <array>
+
+namespace ic {
+namespace {
+
+const std::array<RenderProfile, 3>& BuiltInProfiles() {
+    static const std::array<RenderProfile, 3> profiles{
+        RenderProfile{"Low", 0, 0.0f, 300.0f, 1, 1, false},
+        RenderProfile{"Medium", 1024, 60.0f, 600.0f, 2, 1, true},
+        RenderProfile{"High", 2048, 120.0f, 1500.0f, 4, 4, true},
+    };
+    return profiles;
+}
+
+}  // namespace
+
+int RenderQuality::level_ = RenderQuality::kMedium;
+std::optional<RenderProfile> RenderQuality::explicit_;
+
+void RenderQuality::SetQualityLevel(int level) { level_ = level < kLow ? kLow : (level > kHigh ? kHigh : level); }
+
+const std::vector<std::string>& RenderQuality::names() {
+    static const std::vector<std::string> kNames{"Low", "Medium", "High"};
+    return kNames;
+}
+
+const RenderProfile& RenderQuality::LevelProfile(int level) {
+    return BuiltInProfiles()[static_cast<size_t>(level < kLow ? kLow : (level > kHigh ? kHigh : level))];
+}
+
+void RenderQuality::SetRenderProfile(const RenderProfile& profile) {
+    if (profile.IsSet()) {
+        explicit_ = profile;
+    } else {
+        explicit_.reset();
+    }
+}
+
+const RenderProfile& RenderQuality::activeProfile() { return explicit_ ? *explicit_ : LevelProfile(level_); }
+
+void RenderQuality::Reset() {
+    level_ = kMedium;
+    explicit_.reset();
+}
+
+}  // namespace ic

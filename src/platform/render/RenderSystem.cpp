@@ -1,0 +1,69 @@
+#include "platform/render/RenderSystem.h"
+
+#include <algorithm>
+
+#include "platform/core/Engine.h"
+#include "platform/render/Camera.h"
+#include "platform/render/Mesh.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/render/ReflectionProbe.h"
+#include "platform/render/RenderScene.h"
+#include "platform/render/Renderer.h"
+#include "platform/render/StaticBatching.h"
+
+namespace ic {
+
+RenderSystem* RenderSystem::Current() {
+    Engine* engine = Engine::Current();
+    return engine ? engine->GetSystem<RenderSystem>() : nullptr;
+}
+
+RenderSystem::RenderSystem() = default;
+
+// Batches go before the renderer, while their GPU copies can still be freed.
+RenderSystem::~RenderSystem() { batches_.clear(); }
+
+void RenderSystem::Render() {
+    if (target_) RenderFrame(*target_);
+}
+
+void RenderSystem::AddStaticBatches(std::vector<std::unique_ptr<StaticBatch>> batches) {
+    for (auto& batch : batches) batches_.push_back(std::move(batch));
+}
+
+RenderScene RenderSystem::Gather() {
+    RenderScene scene = RenderScene::Collect();
+    if (!scene.unbatchedStatic.empty()) {
+        AddStaticBatches(StaticBatching::Build(scene.unbatchedStatic));
+        std::erase_if(scene.renderers, [](const MeshRenderer* r) { return r->isBatched(); });
+    }
+    std::erase_if(batches_, [](const std::unique_ptr<StaticBatch>& b) { return !b->HasLiveMembers(); });
+    for (ReflectionProbe* probe : scene.probes) {
+        if (probe->refreshMode == ReflectionProbeRefreshMode::EveryFrame) probe->RenderProbe();
+    }
+    return scene;
+}
+
+void RenderSystem::RenderFrame(const FrameTarget& target) {
+    if (target.width <= 0 || target.height <= 0) return;
+    if (!renderer_) renderer_ = std::make_unique<Renderer>();
+    const RenderScene scene = Gather();
+    uiLists_.clear();
+    if (uiSource_) uiSource_(uiLists_);
+    stats_ = {};
+    renderer_->RenderFrame(scene, batches_, target, uiLists_, stats_);
+    for (const auto& batch : batches_) stats_.batchedRenderers += static_cast<int>(batch->members.size());
+}
+
+void RenderSystem::RenderCamera(Camera& camera) {
+    if (!renderer_) return;
+    const RenderScene scene = Gather();
+    renderer_->RenderCamera(camera, scene, batches_, stats_);
+}
+
+void RenderSystem::ReleaseGpu() {
+    for (const auto& batch : batches_) batch->mesh->SetGpuCopy(nullptr, 0);
+    renderer_.reset();
+}
+
+}  // namespace ic

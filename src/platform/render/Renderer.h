@@ -1,0 +1,81 @@
+#pragma once
+
+#include <epoxy/gl.h>
+
+#include <memory>
+#include <vector>
+
+#include "platform/render/DrawList.h"
+#include "platform/render/Environment.h"
+#include "platform/render/ForwardPass.h"
+#include "platform/render/FrameTarget.h"
+#include "platform/render/GpuResources.h"
+#include "platform/render/LightPoolPass.h"
+#include "platform/render/ParticlePass.h"
+#include "platform/render/ShaderLibrary.h"
+#include "platform/render/ShadowMap.h"
+#include "platform/render/SkyPass.h"
+#include "platform/render/UiPass.h"
+
+namespace ic {
+
+class Camera;
+class Light;
+struct RenderProfile;
+struct RenderScene;
+struct RenderStats;
+struct StaticBatch;
+struct UiDrawList;
+
+// Draws frames on the current GL context: every camera of the scene, the
+// sun's shadow map, sky, light pools, particles, then the UI. Made and
+// destroyed with that context current.
+class Renderer {
+public:
+    using Batches = std::vector<std::unique_ptr<StaticBatch>>;
+
+    Renderer();
+    ~Renderer();
+    Renderer(const Renderer&) = delete;
+    Renderer& operator=(const Renderer&) = delete;
+
+    // Cameras with a render texture draw into it; the others into `target`
+    // within their viewport rectangles. With no camera the picture is black.
+    void RenderFrame(const RenderScene& scene, const Batches& batches, const FrameTarget& target,
+                     const std::vector<const UiDrawList*>& ui, RenderStats& stats);
+    // One camera now, into its render texture or the last frame's target,
+    // with the shadow map of the last frame.
+    void RenderCamera(const Camera& camera, const RenderScene& scene, const Batches& batches, RenderStats& stats);
+
+private:
+    struct Viewport {
+        GLuint framebuffer;
+        int x, y, width, height;
+    };
+    // Where the camera draws; none for a target texture that is not a render target.
+    std::optional<Viewport> ViewportFor(const Camera& camera, GLuint frameFramebuffer, const FrameTarget& frame);
+    void DrawShadows(const Camera& owner, const RenderScene& scene, const Batches& batches,
+                     const RenderProfile& profile, RenderStats& stats);
+    void DrawView(const Camera& camera, const Viewport& viewport, const RenderScene& scene, const Batches& batches,
+                  const RenderProfile& profile, RenderStats& stats);
+    // The multisampled framebuffer the frame is drawn into, resolved into the target at the end.
+    GLuint MultisampleTarget(const FrameTarget& target, int samples);
+
+    GpuResources gpu_;
+    ShaderLibrary shaders_;
+    GLuint white_ = 0;
+    ShadowMap shadow_;
+    ForwardPass forward_;
+    SkyPass sky_;
+    ParticlePass particles_;
+    LightPoolPass pools_;
+    UiPass ui_;
+    DrawList list_;
+    Environment environment_;
+    bool shadowsReady_ = false;
+    FrameTarget lastTarget_;
+    GLuint msaaFramebuffer_ = 0, msaaColor_ = 0, msaaDepth_ = 0;
+    int msaaWidth_ = 0, msaaHeight_ = 0, msaaSamples_ = 0;
+};
+
+}  // namespace ic

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <memory>
+
+#include "platform/render/GlProgram.h"
+
+namespace ic {
+
+// What a mesh program variant has compiled in.
+enum ShaderFeature : uint32_t {
+    kFeatureBaseMap = 1u << 0,
+    kFeatureAlphaClip = 1u << 1,
+    kFeatureShadows = 1u << 2,
+    kFeatureVertexColor = 1u << 3,
+    kFeatureLights = 1u << 4,
+    kFeatureEmission = 1u << 5,
+    kFeatureEmissionMap = 1u << 6,
+    kFeatureFog = 1u << 7,
+    kFeatureSpecular = 1u << 8,
+};
+
+// The built-in programs of one GL context, each variant compiled on first use.
+class ShaderLibrary {
+public:
+    GlProgram& Lit(uint32_t features);
+    // Takes the base map, alpha clip, vertex colour and fog features.
+    GlProgram& Unlit(uint32_t features);
+    GlProgram& Shadow();
+    GlProgram& Sky();
+    GlProgram& Particle();
+    GlProgram& LightPool();
+    GlProgram& Ui();
+
+private:
+    std::map<uint32_t, std::unique_ptr<GlProgram>> lit_, unlit_;
+    std::unique_ptr<GlProgram> shadow_, sky_, particle_, lightPool_, ui_;
+};
+
+}  // namespace ic
