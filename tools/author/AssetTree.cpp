@@ -3,6 +3,7 @@
 #include <fstream>
 
 #include "platform/core/Log.h"
+#include "platform/render/AssetLibrary.h"
 #include "platform/core/Scene.h"
 #include "platform/core/SceneWriter.h"
 
@@ -38,6 +39,16 @@ bool AssetTree::SaveBytes(const std::string& resourcePath, std::span<const uint8
     }
     fs::rename(temporary, file, error);
     return Keep(file, !error);
+}
+
+bool AssetTree::SaveMesh(const std::shared_ptr<Mesh>& mesh, const std::string& name) {
+    AssetLibrary* library = AssetLibrary::Current();
+    return Keep(root_ / "resources" / (name + ".mesh"), library && library->SaveMesh(mesh, name));
+}
+
+bool AssetTree::SaveMaterial(const std::shared_ptr<Material>& material, const std::string& name) {
+    AssetLibrary* library = AssetLibrary::Current();
+    return Keep(root_ / "resources" / (name + ".mat"), library && library->SaveMaterial(material, name));
 }
 
 bool AssetTree::Keep(const fs::path& file, bool saved) {

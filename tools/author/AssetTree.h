@@ -1,12 +1,15 @@
 #pragma once
 
 #include <filesystem>
+#include <memory>
 #include <cstdint>
 #include <set>
 #include <span>
 #include <string>
 
 namespace ic {
+class Material;
+class Mesh;
 class Scene;
 class SceneObject;
 }  // namespace ic
@@ -29,6 +32,9 @@ public:
     bool SaveTemplate(const SceneObject& root, const std::string& path);
     bool SaveText(const std::string& resourcePath, const std::string& text);
     bool SaveBytes(const std::string& resourcePath, std::span<const uint8_t> bytes);
+    // Through the asset library, so later references load these very objects.
+    bool SaveMesh(const std::shared_ptr<Mesh>& mesh, const std::string& name);
+    bool SaveMaterial(const std::shared_ptr<Material>& material, const std::string& name);
 
     // Removes files under scenes/ and resources/ that this run did not write.
     void SweepStale();

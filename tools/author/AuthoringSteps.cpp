@@ -1,5 +1,6 @@
 #include "author/AuthoringStep.h"
 #include "content/ContentCopy.h"
+#include "content/Looks.h"
 #include "content/SoundAssets.h"
 #include "content/UiTextures.h"
 #include "content/VehicleTemplates.h"
@@ -13,6 +14,7 @@ std::vector<AuthoringStep> AllAuthoringSteps() {
         {"Game configuration", [](AuthoringContext& c) { return ContentCopy::CopyGameConfig(c); }},
         {"Sounds", [](AuthoringContext& c) { return SoundAssets::Build(c); }},
         {"UI pictures", [](AuthoringContext& c) { return UiTextures::Build(c); }},
+        {"Shared looks", [](AuthoringContext& c) { return Looks::Build(c); }},
         {"Vehicle templates", [](AuthoringContext& c) { return VehicleTemplates::Build(c); }},
         {"Menu scene", [](AuthoringContext& c) { return MenuScene::Build(c); }},
         {"Play scene", [](AuthoringContext& c) { return DrivingScene::Build(c, DrivingScene::Play()); }},

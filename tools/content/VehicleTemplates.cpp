@@ -8,10 +8,32 @@
 #include "platform/core/Templates.h"
 #include "platform/core/Transform.h"
 #include "platform/vehicle/VehicleEngineSound.h"
+#include "scenes/SceneBasics.h"
 #include "platform/vehicle/VehicleKeyboardInput.h"
 #include "platform/vehicle/VehicleRecipe.h"
 
 namespace ic::author {
+
+namespace {
+
+// A body, a cabin and four tyres: enough to see the car drive.
+void AddLook(SceneObject& root, const VehicleRecipe& recipe) {
+    Transform& car = root.transform();
+    const glm::vec3 size = recipe.bodySize;
+    const float bodyHeight = size.y * 0.55f;
+    AddVisual(car, "BodyMesh", "Meshes/Cube", "Materials/CarPaint",
+              {0.0f, recipe.groundClearance + bodyHeight / 2, 0.0f}, {size.x, bodyHeight, size.z});
+    AddVisual(car, "CabinMesh", "Meshes/Cube", "Materials/Glass",
+              {0.0f, recipe.groundClearance + bodyHeight + size.y * 0.2f, -size.z * 0.05f},
+              {size.x * 0.9f, size.y * 0.4f, size.z * 0.5f});
+    const float tyre = recipe.wheelRadius * 2.0f;
+    for (const char* wheel : {"WheelFL", "WheelFR", "WheelRL", "WheelRR"}) {
+        Transform* model = car.Find(wheel);
+        if (model) AddVisual(*model, "Tyre", "Meshes/Sphere", "Materials/Tyre", {0, 0, 0}, {0.28f, tyre, tyre});
+    }
+}
+
+}  // namespace
 
 std::vector<std::string> VehicleTemplates::Paths() { return {"Vehicles/Sedan"}; }
 
@@ -26,6 +48,7 @@ bool VehicleTemplates::Build(AuthoringContext& context) {
         exterior->cylinders = 4;
         exterior->seed = 11;
         root->AddComponent<VehicleEngineSound>();
+        AddLook(*root, recipe);
         SceneObject* adopted = context.engine.TemplateStore().Adopt(path, *root);
         if (!adopted || !context.assets.SaveTemplate(*adopted, path)) return false;
     }

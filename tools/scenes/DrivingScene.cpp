@@ -7,6 +7,7 @@
 #include "navigation/GPSManager.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/physics/MeshCollider.h"
+#include "platform/vehicle/VehicleCamera.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Layers.h"
 #include "platform/core/SceneManager.h"
@@ -103,14 +104,19 @@ void AddTestGround() {
         }
     }
     ground->AddComponent<MeshCollider>()->SetMesh(std::move(vertices), std::move(triangles));
+    // The look: one plane over the same square (the plane mesh is centred on its object).
+    AddVisual(ground->transform(), "GroundMesh", "Meshes/Ground", "Materials/Ground",
+              origin + glm::vec3(kTile * kTiles / 2, 0.0f, kTile * kTiles / 2));
 }
 
 }  // namespace
 
 bool DrivingScene::Build(AuthoringContext& context, const Variant& variant) {
     Scene& scene = context.engine.Scenes().NewScene(variant.sceneName, Scene::Kind::Staged);
-    AddMainCamera({0.0f, 3.0f, -8.0f}, {12.0f, 0.0f, 0.0f});
-    AddSun({50.0f, -30.0f, 0.0f});
+    SceneObject* camera = AddMainCamera({0.0f, 3.0f, -8.0f}, {12.0f, 0.0f, 0.0f});
+    auto* follow = camera->AddComponent<VehicleCamera>();
+    follow->targetTag = "Player";
+    AddSun({50.0f, -30.0f, 0.0f}, true);
     AddEventSystem();
     SceneObject* holder = AddGroup("GameManager");
     auto* sources = holder->AddComponent<AudioSource>();

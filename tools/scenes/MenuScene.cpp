@@ -37,7 +37,7 @@ void AddSounds(SceneObject& holder) {
 bool MenuScene::Build(AuthoringContext& context) {
     Scene& scene = context.engine.Scenes().NewScene("Menu", Scene::Kind::Staged);
     AddMainCamera({0.0f, 1.6f, -6.0f}, {8.0f, 0.0f, 0.0f});
-    AddSun({50.0f, -30.0f, 0.0f});
+    AddSun({50.0f, -30.0f, 0.0f}, false);
     AddEventSystem();
     SceneObject* controller = AddGroup("GameController", "GameController");
     AddSounds(*controller);

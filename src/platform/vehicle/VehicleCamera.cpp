@@ -2,6 +2,7 @@
 
 #include "platform/core/ComponentRegistry.h"
 #include "platform/core/FieldVisitor.h"
+#include "platform/core/SceneQueries.h"
 
 namespace ic {
 
@@ -14,6 +15,7 @@ const glm::vec3 kNoOffset(0, 0, 0);
 void VehicleCamera::Fields(FieldVisitor& f) {
     f("mode", mode);
     f("target", target);
+    f("targetTag", targetTag);
     f("center", center);
     f("distance", range.distance);
     f("minDistance", range.minDistance);
@@ -50,6 +52,12 @@ void VehicleCamera::OnEnable() {
 void VehicleCamera::OnDisable() { Active().Disable(transform(), target.get(), kNoOffset); }
 
 void VehicleCamera::LateUpdate() {
+    if (!target && !targetTag.empty()) {
+        if (SceneObject* tagged = FindWithTag(targetTag)) {
+            target = &tagged->transform();
+            Active().Reset(transform(), target.get(), kNoOffset);
+        }
+    }
     ShareSettings();
     if (mode != shown_) {
         Active().Disable(transform(), target.get(), kNoOffset);

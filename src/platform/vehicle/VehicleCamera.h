@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include <glm/vec2.hpp>
 
 #include "platform/core/Component.h"
@@ -20,6 +22,8 @@ public:
 
     Mode mode = Mode::Orbit;
     Ref<Transform> target;
+    // When no target is set: the object with this tag becomes it once it exists.
+    std::string targetTag;
     Ref<Transform> center;  // the point the orbit circles; the target when unset
     CameraRange range;
 
