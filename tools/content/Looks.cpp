@@ -32,6 +32,8 @@ bool Looks::Build(AuthoringContext& context) {
     return assets.SaveMaterial(sky, "Materials/Sky") &&
            assets.SaveMaterial(Lit(Color(0.33f, 0.42f, 0.28f, 1.0f), 0.05f), "Materials/Ground") &&
            assets.SaveMaterial(Lit(Color(0.75f, 0.12f, 0.10f, 1.0f), 0.7f), "Materials/CarPaint") &&
+           assets.SaveMaterial(Lit(Color(0.20f, 0.20f, 0.22f, 1.0f), 0.2f), "Materials/Road") &&
+           assets.SaveMaterial(Lit(Color(0.78f, 0.74f, 0.66f, 1.0f), 0.1f), "Materials/Building") &&
            assets.SaveMaterial(Lit(Color(0.12f, 0.14f, 0.18f, 1.0f), 0.9f), "Materials/Glass") &&
            assets.SaveMaterial(Lit(Color(0.06f, 0.06f, 0.06f, 1.0f), 0.1f), "Materials/Tyre") &&
            assets.SaveMesh(Primitives::Plane(2000.0f, 2000.0f, 40), "Meshes/Ground") &&

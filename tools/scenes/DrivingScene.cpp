@@ -6,7 +6,9 @@
 #include "core/GameManager.h"
 #include "navigation/GPSManager.h"
 #include "platform/audio/AudioSource.h"
+#include "platform/physics/BoxCollider.h"
 #include "platform/physics/MeshCollider.h"
+#include "platform/render/MeshRenderer.h"
 #include "platform/vehicle/VehicleCamera.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Layers.h"
@@ -81,6 +83,24 @@ void AddScreen(GameManager& manager) {
     manager.pausePanel = &pausePanel.sceneObject();
 }
 
+// A road through the cities and a few blocks at each, so a drive has something to pass.
+void AddLandmarks(Transform& world) {
+    const float length = kCitySpacing * (kCities - 1) + 200.0f;
+    AddVisual(world, "Road", "Meshes/Cube", "Materials/Road", {0.0f, 0.01f, length / 2 - 100.0f}, {10.0f, 0.02f, length});
+    for (int city = 0; city < kCities; ++city) {
+        for (int i = 0; i < 8; ++i) {
+            const float side = i % 2 == 0 ? -1.0f : 1.0f;
+            const float height = 8.0f + static_cast<float>((city * 7 + i * 5) % 6) * 4.0f;
+            const glm::vec3 size{14.0f, height, 14.0f};
+            const glm::vec3 at{side * 22.0f, height / 2, kCitySpacing * static_cast<float>(city) + (i / 2 - 1.5f) * 24.0f};
+            SceneObject* block = AddVisual(world, "Block" + std::to_string(city) + "_" + std::to_string(i), "Meshes/Cube",
+                                           "Materials/Building", at, size);
+            block->AddComponent<BoxCollider>();
+            block->GetComponent<MeshRenderer>()->isStatic = true;
+        }
+    }
+}
+
 // Flat ground under the cities until the world's roads and terrain are built:
 // a mesh of 100 m tiles (wheel rays read triangles exactly; a huge box's
 // convex ray test drifts far from its centre).
@@ -104,6 +124,7 @@ void AddTestGround() {
         }
     }
     ground->AddComponent<MeshCollider>()->SetMesh(std::move(vertices), std::move(triangles));
+    AddLandmarks(world->transform());
     // The look: one plane over the same square (the plane mesh is centred on its object).
     AddVisual(ground->transform(), "GroundMesh", "Meshes/Ground", "Materials/Ground",
               origin + glm::vec3(kTile * kTiles / 2, 0.0f, kTile * kTiles / 2));
