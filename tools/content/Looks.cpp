@@ -3,6 +3,7 @@
 #include "author/AssetTree.h"
 #include "author/AuthoringStep.h"
 #include "platform/core/Color.h"
+#include "platform/core/Image.h"
 #include "platform/render/AssetLibrary.h"
 #include "platform/render/Material.h"
 #include "platform/render/Mesh.h"
@@ -16,6 +17,33 @@ std::shared_ptr<Material> Lit(const Color& colour, float smoothness) {
     material->SetColor("_BaseColor", colour);
     material->SetFloat("_Smoothness", smoothness);
     return material;
+}
+
+// The billboards' built-in picture: the game's colours in diagonal bands.
+Image PromotionPicture() {
+    constexpr int kWidth = 512;
+    constexpr int kHeight = 256;
+    Image image = Image::Filled(kWidth, kHeight, Rgba8{20, 32, 60, 255});
+    for (int y = 0; y < kHeight; ++y) {
+        for (int x = 0; x < kWidth; ++x) {
+            const bool band = ((x + y) / 32) % 3 == 0;
+            const bool frame = x < 12 || y < 12 || x >= kWidth - 12 || y >= kHeight - 12;
+            if (frame) {
+                image.SetPixel(x, y, Rgba8{255, 210, 64, 255});
+            } else if (band) {
+                image.SetPixel(x, y, Rgba8{42, 112, 214, 255});
+            }
+        }
+    }
+    return image;
+}
+
+bool BuildBillboardLook(AssetTree& assets) {
+    if (!assets.SaveBytes("ads.png", PromotionPicture().EncodePng())) return false;
+    auto ads = Material::Create("Lit", "ads");
+    ads->SetColor("_BaseColor", Color::White());
+    ads->SetTexture("_BaseMap", AssetLibrary::Current()->LoadTexture("ads"));
+    return assets.SaveMaterial(ads, "ads");
 }
 
 }  // namespace
@@ -38,7 +66,7 @@ bool Looks::Build(AuthoringContext& context) {
            assets.SaveMaterial(Lit(Color(0.06f, 0.06f, 0.06f, 1.0f), 0.1f), "Materials/Tyre") &&
            assets.SaveMesh(Primitives::Plane(2000.0f, 2000.0f, 40), "Meshes/Ground") &&
            assets.SaveMesh(Primitives::Box({1.0f, 1.0f, 1.0f}), "Meshes/Cube") &&
-           assets.SaveMesh(Primitives::Sphere(0.5f, 20, 12), "Meshes/Sphere");
+           assets.SaveMesh(Primitives::Sphere(0.5f, 20, 12), "Meshes/Sphere") && BuildBillboardLook(assets);
 }
 
 }  // namespace ic::author

@@ -23,6 +23,7 @@
 #include "platform/ui/UiBuilder.h"
 #include "platform/ui/UiImage.h"
 #include "scenes/SceneBasics.h"
+#include "services/ads/AdsManager.h"
 #include "ui/SoundManager.h"
 
 namespace ic::author {
@@ -101,6 +102,16 @@ void AddLandmarks(Transform& world) {
     }
 }
 
+// A billboard by the road out of the first city, showing the promotion.
+void AddBillboard(Transform& world) {
+    SceneObject* board = SceneObject::Create("Billboard", &world);
+    board->transform().SetPosition({12.0f, 0.0f, 60.0f});
+    board->transform().SetEulerAngles({0.0f, -20.0f, 0.0f});
+    AddVisual(board->transform(), "Post", "Meshes/Cube", "Materials/Road", {0.0f, 2.5f, 0.0f}, {0.4f, 5.0f, 0.4f});
+    AddVisual(board->transform(), "Panel", "Meshes/Cube", "ads", {0.0f, 6.0f, 0.0f}, {9.0f, 4.5f, 0.25f});
+    board->AddComponent<AdsManager>();
+}
+
 // Flat ground under the cities until the world's roads and terrain are built:
 // a mesh of 100 m tiles (wheel rays read triangles exactly; a huge box's
 // convex ray test drifts far from its centre).
@@ -125,6 +136,7 @@ void AddTestGround() {
     }
     ground->AddComponent<MeshCollider>()->SetMesh(std::move(vertices), std::move(triangles));
     AddLandmarks(world->transform());
+    AddBillboard(world->transform());
     // The look: one plane over the same square (the plane mesh is centred on its object).
     AddVisual(ground->transform(), "GroundMesh", "Meshes/Ground", "Materials/Ground",
               origin + glm::vec3(kTile * kTiles / 2, 0.0f, kTile * kTiles / 2));
