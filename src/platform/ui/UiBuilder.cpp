@@ -14,19 +14,19 @@
 namespace ic {
 
 UiRectSpec UiRectSpec::At(glm::vec2 anchor, glm::vec2 size, glm::vec2 offset) {
-    UiRectSpec spec;
-    spec.anchorMin = anchor;
-    spec.anchorMax = anchor;
-    spec.pivot = anchor;
-    spec.position = offset;
-    spec.size = size;
-    return spec;
+    UiRectSpec place;
+    place.anchorMin = anchor;
+    place.anchorMax = anchor;
+    place.pivot = anchor;
+    place.position = offset;
+    place.size = size;
+    return place;
 }
 
 UiRectSpec UiRectSpec::Centered(glm::vec2 anchor, glm::vec2 size, glm::vec2 offset) {
-    UiRectSpec spec = At(anchor, size, offset);
-    spec.pivot = {0.5f, 0.5f};
-    return spec;
+    UiRectSpec place = At(anchor, size, offset);
+    place.pivot = {0.5f, 0.5f};
+    return place;
 }
 
 Canvas& UiBuilder::MakeCanvas(const std::string& name, int sortingOrder, Transform* parent) {
@@ -39,28 +39,28 @@ Canvas& UiBuilder::MakeCanvas(const std::string& name, int sortingOrder, Transfo
     return *canvas;
 }
 
-RectTransform& UiBuilder::MakeRect(Transform& parent, const std::string& name, const UiRectSpec& spec) {
+RectTransform& UiBuilder::MakeRect(Transform& parent, const std::string& name, const UiRectSpec& place) {
     SceneObject* object = SceneObject::Create(name, &parent);
     object->SetLayer(Layers::UI);
     auto* rect = object->AddComponent<RectTransform>();
-    rect->SetAnchors(spec.anchorMin, spec.anchorMax);
-    rect->SetPivot(spec.pivot);
-    rect->SetSizeDelta(spec.size);
-    rect->SetAnchoredPosition(spec.position);
+    rect->SetAnchors(place.anchorMin, place.anchorMax);
+    rect->SetPivot(place.pivot);
+    rect->SetSizeDelta(place.size);
+    rect->SetAnchoredPosition(place.position);
     return *rect;
 }
 
 UiImage& UiBuilder::MakePanel(Transform& parent, const std::string& name, const Color& colour,
-                              const UiRectSpec& spec) {
-    RectTransform& rect = MakeRect(parent, name, spec);
+                              const UiRectSpec& place) {
+    RectTransform& rect = MakeRect(parent, name, place);
     auto* image = rect.sceneObject().AddComponent<UiImage>();
     image->color = colour;
     return *image;
 }
 
 Text& UiBuilder::MakeLabel(Transform& parent, const std::string& name, const std::string& text, int fontSize,
-                           const UiRectSpec& spec, TextAnchor alignment, const Color& colour) {
-    RectTransform& rect = MakeRect(parent, name, spec);
+                           const UiRectSpec& place, TextAnchor alignment, const Color& colour) {
+    RectTransform& rect = MakeRect(parent, name, place);
     auto* label = rect.sceneObject().AddComponent<Text>();
     label->text = text;
     label->fontSize = fontSize;
@@ -79,10 +79,10 @@ UiImage& UiBuilder::MakeModal(const std::string& name, int sortingOrder, glm::ve
 }
 
 Button& UiBuilder::MakeButton(Transform& parent, const std::string& name, const std::string& label,
-                              const UiRectSpec& spec, const Color& colour) {
-    UiImage& face = MakePanel(parent, name, colour, spec);
+                              const UiRectSpec& place, const Color& colour) {
+    UiImage& face = MakePanel(parent, name, colour, place);
     auto* button = face.sceneObject().AddComponent<Button>();
-    const int fontSize = static_cast<int>(spec.size.y * 0.45f);
+    const int fontSize = static_cast<int>(place.size.y * 0.45f);
     MakeLabel(face.transform(), "Text", label, fontSize > 0 ? fontSize : 28);
     return *button;
 }

@@ -37,18 +37,18 @@ class UiBuilder {
 public:
     // A screen-space canvas scaled from the 1920x1080 reference.
     static Canvas& MakeCanvas(const std::string& name, int sortingOrder = 0, Transform* parent = nullptr);
-    static RectTransform& MakeRect(Transform& parent, const std::string& name, const UiRectSpec& spec = {});
+    static RectTransform& MakeRect(Transform& parent, const std::string& name, const UiRectSpec& place = {});
     static UiImage& MakePanel(Transform& parent, const std::string& name, const Color& colour,
-                              const UiRectSpec& spec = {});
+                              const UiRectSpec& place = {});
     static Text& MakeLabel(Transform& parent, const std::string& name, const std::string& text, int fontSize,
-                           const UiRectSpec& spec = {}, TextAnchor alignment = TextAnchor::MiddleCenter,
+                           const UiRectSpec& place = {}, TextAnchor alignment = TextAnchor::MiddleCenter,
                            const Color& colour = Color::White());
     // A full-screen modal over everything: its own canvas and event system, a dark
     // backdrop that takes every touch, and a centred card. Returns the card.
     static UiImage& MakeModal(const std::string& name, int sortingOrder, glm::vec2 cardSize);
     // A coloured button with a centred label child named "Text".
     static Button& MakeButton(Transform& parent, const std::string& name, const std::string& label,
-                              const UiRectSpec& spec, const Color& colour = Color(0.16f, 0.45f, 0.85f, 1.0f));
+                              const UiRectSpec& place, const Color& colour = Color(0.16f, 0.45f, 0.85f, 1.0f));
 };
 
 }  // namespace ic

@@ -22,8 +22,8 @@ using test::RectSpec;
 
 class DrawList : public test::UiFixture {
 protected:
-    UiImage& MakeImage(Transform& parent, const std::string& name, RectSpec spec, Color colour = Color::White()) {
-        UiImage* image = MakeRect(parent, name, spec).sceneObject().AddComponent<UiImage>();
+    UiImage& MakeImage(Transform& parent, const std::string& name, RectSpec place, Color colour = Color::White()) {
+        UiImage* image = MakeRect(parent, name, place).sceneObject().AddComponent<UiImage>();
         image->color = colour;
         return *image;
     }

@@ -23,8 +23,8 @@ class Events : public test::UiFixture {
 protected:
     // A 200 x 200 image centred on the screen that logs its events.
     PointerLog& Target(Transform& parent, const std::string& name,
-                       RectSpec spec = {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {200, 200}}) {
-        RectTransform& rt = MakeRect(parent, name, spec);
+                       RectSpec place = {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {200, 200}}) {
+        RectTransform& rt = MakeRect(parent, name, place);
         rt.sceneObject().AddComponent<UiImage>();
         PointerLog* log = rt.sceneObject().AddComponent<PointerLog>();
         log->sink = &calls;

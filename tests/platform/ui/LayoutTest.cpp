@@ -22,7 +22,7 @@ constexpr std::array<glm::ivec2, 3> kScreens{glm::ivec2(1280, 720), glm::ivec2(1
 struct LayoutCase {
     const char* name;
     bool insideTopRightPanel;  // else directly on the canvas
-    RectSpec spec;
+    RectSpec place;
     std::array<UiRect, 3> expected;  // screen pixels, per screen of kScreens
 };
 
@@ -70,7 +70,7 @@ TEST_F(Layout, AnchorsAndPivotsFollowTheWindowThroughTheReferenceScaler) {
     RectTransform& panel = MakeRect(canvas.transform(), "Panel", {{1, 1}, {1, 1}, {1, 1}, {-10, -10}, {100, 50}});
     std::vector<RectTransform*> rects;
     for (const LayoutCase& c : kCases) {
-        rects.push_back(&MakeRect(c.insideTopRightPanel ? panel.transform() : canvas.transform(), c.name, c.spec));
+        rects.push_back(&MakeRect(c.insideTopRightPanel ? panel.transform() : canvas.transform(), c.name, c.place));
     }
     for (size_t s = 0; s < kScreens.size(); ++s) {
         SetScreen(kScreens[s]);
@@ -79,7 +79,7 @@ TEST_F(Layout, AnchorsAndPivotsFollowTheWindowThroughTheReferenceScaler) {
                                      std::to_string(kScreens[s].y);
             ExpectNear(rects[i]->ScreenRect(), kCases[i].expected[s], what);
             // Resizing the window leaves what the scene set alone.
-            EXPECT_EQ(rects[i]->anchoredPosition(), kCases[i].spec.position) << what;
+            EXPECT_EQ(rects[i]->anchoredPosition(), kCases[i].place.position) << what;
         }
     }
 }

@@ -36,13 +36,13 @@ Canvas& UiFixture::MakeCanvas(int sortingOrder, bool referenceScaler) {
     return *canvas;
 }
 
-RectTransform& UiFixture::MakeRect(Transform& parent, const std::string& name, const RectSpec& spec) {
+RectTransform& UiFixture::MakeRect(Transform& parent, const std::string& name, const RectSpec& place) {
     SceneObject* o = SceneObject::Create(name, &parent);
     auto* rt = o->AddComponent<RectTransform>();
-    rt->SetAnchors(spec.anchorMin, spec.anchorMax);
-    rt->SetPivot(spec.pivot);
-    rt->SetSizeDelta(spec.size);
-    rt->SetAnchoredPosition(spec.position);
+    rt->SetAnchors(place.anchorMin, place.anchorMax);
+    rt->SetPivot(place.pivot);
+    rt->SetSizeDelta(place.size);
+    rt->SetAnchoredPosition(place.position);
     return *rt;
 }
 

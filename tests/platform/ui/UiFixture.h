@@ -39,7 +39,7 @@ protected:
     // Both the UI's size and the input hub's, so frames stepped later keep it.
     void SetScreen(glm::ivec2 size);
     Canvas& MakeCanvas(int sortingOrder = 0, bool referenceScaler = false);
-    RectTransform& MakeRect(Transform& parent, const std::string& name, const RectSpec& spec = {});
+    RectTransform& MakeRect(Transform& parent, const std::string& name, const RectSpec& place = {});
 
     static Touch At(int finger, glm::vec2 position, TouchPhase phase);
     void Touches(const std::vector<Touch>& touches);
