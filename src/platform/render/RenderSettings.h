@@ -13,6 +13,24 @@ class Material;
 enum class AmbientMode { Flat = 0, Trilight = 1 };
 enum class FogMode { Linear = 1, Exponential = 2, ExponentialSquared = 3 };
 
+// The lighting of a scene that sets none of its own.
+struct LightingDefaults {
+    AmbientMode ambientMode = AmbientMode::Flat;
+    Color ambientLight{0.212f, 0.227f, 0.259f, 1};
+    Color ambientSkyColor{0.212f, 0.227f, 0.259f, 1};
+    Color ambientEquatorColor{0.114f, 0.125f, 0.133f, 1};
+    Color ambientGroundColor{0.047f, 0.043f, 0.035f, 1};
+    float ambientIntensity = 1.0f;
+    bool fog = false;
+    Color fogColor{0.5f, 0.5f, 0.5f, 1};
+    FogMode fogMode = FogMode::ExponentialSquared;
+    float fogDensity = 0.01f;
+    float fogStartDistance = 0.0f;
+    float fogEndDistance = 300.0f;
+    float reflectionIntensity = 1.0f;
+};
+inline constexpr LightingDefaults kLightingDefaults{};
+
 // The scene's lighting environment (a static hub): ambient light, fog, the
 // sky material and the sun. SceneRenderSettings sets it when a scene loads;
 // the game changes it at run time (day and night, the fog setting).

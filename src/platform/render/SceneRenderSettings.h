@@ -15,21 +15,21 @@ namespace ic {
 class SceneRenderSettings final : public Component {
     IC_COMPONENT(SceneRenderSettings)
 public:
-    AmbientMode ambientMode = AmbientMode::Flat;
-    Color ambientLight{0.212f, 0.227f, 0.259f, 1};
-    Color ambientSkyColor{0.212f, 0.227f, 0.259f, 1};
-    Color ambientEquatorColor{0.114f, 0.125f, 0.133f, 1};
-    Color ambientGroundColor{0.047f, 0.043f, 0.035f, 1};
-    float ambientIntensity = 1.0f;
-    bool fog = false;
-    Color fogColor{0.5f, 0.5f, 0.5f, 1};
-    FogMode fogMode = FogMode::ExponentialSquared;
-    float fogDensity = 0.01f;
-    float fogStartDistance = 0.0f;
-    float fogEndDistance = 300.0f;
+    AmbientMode ambientMode = kLightingDefaults.ambientMode;
+    Color ambientLight = kLightingDefaults.ambientLight;
+    Color ambientSkyColor = kLightingDefaults.ambientSkyColor;
+    Color ambientEquatorColor = kLightingDefaults.ambientEquatorColor;
+    Color ambientGroundColor = kLightingDefaults.ambientGroundColor;
+    float ambientIntensity = kLightingDefaults.ambientIntensity;
+    bool fog = kLightingDefaults.fog;
+    Color fogColor = kLightingDefaults.fogColor;
+    FogMode fogMode = kLightingDefaults.fogMode;
+    float fogDensity = kLightingDefaults.fogDensity;
+    float fogStartDistance = kLightingDefaults.fogStartDistance;
+    float fogEndDistance = kLightingDefaults.fogEndDistance;
     AssetRef<Material> skybox;
     Ref<Light> sun;
-    float reflectionIntensity = 1.0f;
+    float reflectionIntensity = kLightingDefaults.reflectionIntensity;
 
     void Apply() const;
 
