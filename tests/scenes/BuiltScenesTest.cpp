@@ -25,7 +25,7 @@ TEST_P(BuiltScenes, LoadByAnyLetterCaseAndRunWithoutErrors) {
     EXPECT_EQ(game.Log().Count(LogLevel::Warning), 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryScene, BuiltScenes, ::testing::Values("Menu", "Play", "Extreme"));
+INSTANTIATE_TEST_SUITE_P(EveryScene, BuiltScenes, ::testing::Values("Menu", "Play", "Extreme", "Showcase"));
 
 TEST(BuiltMenu, HoldsTheManagerObjectTaggedGameController) {
     HeadlessGame game;

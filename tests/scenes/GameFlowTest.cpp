@@ -18,26 +18,6 @@
 namespace ic::test {
 namespace {
 
-// Clicks the middle of a widget with the mouse, as a player would.
-void Click(HeadlessGame& game, const std::string& path) {
-    SceneObject* widget = game.Find(path);
-    ASSERT_NE(widget, nullptr) << path;
-    ASSERT_TRUE(widget->activeInHierarchy()) << path;
-    const UiRect r = widget->GetComponent<RectTransform>()->ScreenRect();
-    InputFeed::SetMousePosition({r.x + r.width / 2, r.y + r.height / 2});
-    InputFeed::SetMouseButton(0, true);
-    game.Step();
-    InputFeed::SetMouseButton(0, false);
-    game.Step();
-}
-
-void Press(HeadlessGame& game, KeyCode key) {
-    InputFeed::SetKey(key, true);
-    game.Step();
-    InputFeed::SetKey(key, false);
-    game.Step();
-}
-
 TEST(GameFlow, StartUpMenuDrivePauseGarageAndBack) {
     HeadlessGame game;
     ASSERT_TRUE(game.LoadScene("Menu"));
@@ -54,8 +34,8 @@ TEST(GameFlow, StartUpMenuDrivePauseGarageAndBack) {
     EXPECT_EQ(game.Ads().shows(AdFormat::AppOpen), 1);
     EXPECT_EQ(game.Find("MenuCanvas/Balance/BalanceText")->GetComponent<Text>()->text, "10,000");
 
-    Click(game, "MenuCanvas/PlayButton");
-    Click(game, "MenuCanvas/PlayButton");  // a second press while loading starts nothing
+    ASSERT_TRUE(game.Click("MenuCanvas/PlayButton"));
+    game.Click("MenuCanvas/PlayButton");  // a second press while loading starts nothing
     ASSERT_TRUE(game.StepUntil([&] { return game.ActiveScene().name() == "Play"; }, 5.0));
     ASSERT_TRUE(game.StepUntil([&] { return !loadingPanel->activeSelf(); }, 8.0));
     EXPECT_EQ(game.engine().Scenes().loading(), false);
@@ -72,10 +52,10 @@ TEST(GameFlow, StartUpMenuDrivePauseGarageAndBack) {
     EXPECT_GT(car->speedKmh(), 25.0f);
     EXPECT_GT(player->transform().position().z - start.z, 10.0f);
 
-    Press(game, KeyCode::Escape);
+    game.Press(KeyCode::Escape);
     EXPECT_EQ(Time::timeScale(), 0.0f);
     EXPECT_EQ(AudioListener::volume(), 0.0f);
-    Click(game, "DrivingCanvas/PausePanel/GarageButton");
+    ASSERT_TRUE(game.Click("DrivingCanvas/PausePanel/GarageButton"));
     ASSERT_TRUE(game.StepUntil([&] { return game.ActiveScene().name() == "Menu"; }, 10.0));
     game.StepSeconds(2.0);
     EXPECT_EQ(game.Ads().shows(AdFormat::Interstitial), 1);

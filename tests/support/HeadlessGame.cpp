@@ -4,12 +4,14 @@
 #include "platform/core/FrameClock.h"
 #include "platform/core/MemoryPrefsStore.h"
 #include "platform/core/SceneManager.h"
+#include "platform/core/SceneObject.h"
 #include "platform/core/SceneQueries.h"
 #include "platform/core/Time.h"
 #include "platform/input/HeadlessInput.h"
 #include "platform/render/AssetLibrary.h"
 #include "platform/input/Input.h"
 #include "platform/services/ScriptedAds.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/UiSystem.h"
 #include "platform/services/ScriptedConsent.h"
 #include "platform/services/ScriptedDevice.h"
@@ -68,6 +70,26 @@ bool HeadlessGame::StepUntil(const std::function<bool()>& condition, double maxS
         engine_->Frame();
     }
     return true;
+}
+
+bool HeadlessGame::Click(const std::string& widgetPath) {
+    SceneObject* widget = Find(widgetPath);
+    const RectTransform* rect = widget ? widget->GetComponent<RectTransform>() : nullptr;
+    if (!rect || !widget->activeInHierarchy()) return false;
+    const UiRect r = rect->ScreenRect();
+    InputFeed::SetMousePosition({r.x + r.width / 2, r.y + r.height / 2});
+    InputFeed::SetMouseButton(0, true);
+    Step();
+    InputFeed::SetMouseButton(0, false);
+    Step();
+    return true;
+}
+
+void HeadlessGame::Press(KeyCode key) {
+    InputFeed::SetKey(key, true);
+    Step();
+    InputFeed::SetKey(key, false);
+    Step();
 }
 
 void HeadlessGame::SetFrameSeconds(double seconds) { clock_->SetFrameSeconds(seconds); }

@@ -10,6 +10,7 @@
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/core/PrefsStore.h"
+#include "platform/input/KeyCode.h"
 #include "support/TempDir.h"
 
 namespace ic {
@@ -47,6 +48,11 @@ public:
     void StepSeconds(double seconds);
     // Steps until the condition holds; false when it still fails after the time limit.
     bool StepUntil(const std::function<bool()>& condition, double maxSeconds);
+    // The mouse clicks the middle of a widget ("Canvas/Panel/Button"), as a player would;
+    // false when there is no such active widget.
+    bool Click(const std::string& widgetPath);
+    // A key goes down for a frame and up the next.
+    void Press(KeyCode key);
     // Later frames last this long (a slow device, a hitch).
     void SetFrameSeconds(double seconds);
 

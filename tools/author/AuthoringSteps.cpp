@@ -6,6 +6,7 @@
 #include "content/VehicleTemplates.h"
 #include "scenes/DrivingScene.h"
 #include "scenes/MenuScene.h"
+#include "scenes/ShowcaseScene.h"
 
 namespace ic::author {
 
@@ -18,6 +19,7 @@ std::vector<AuthoringStep> AllAuthoringSteps() {
         {"Vehicle templates", [](AuthoringContext& c) { return VehicleTemplates::Build(c); }},
         {"Menu scene", [](AuthoringContext& c) { return MenuScene::Build(c); }},
         {"Play scene", [](AuthoringContext& c) { return DrivingScene::Build(c, DrivingScene::Play()); }},
+        {"Showcase scene", [](AuthoringContext& c) { return ShowcaseScene::Build(c); }},
         {"Extreme scene", [](AuthoringContext& c) { return DrivingScene::Build(c, DrivingScene::Extreme()); }},
     };
 }

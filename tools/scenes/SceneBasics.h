@@ -25,5 +25,19 @@ SceneObject* AddEventSystem();
 SceneObject* AddGroup(const std::string& name, const std::string& tag = "Untagged");
 // A click stored with the scene: the button runs target's method by name.
 void BindClick(Button& button, Component& target, const std::string& method);
+// A value change stored with the scene: the widget's new value goes to target's method.
+template <class Event>
+void BindValue(Event& event, Component& target, const std::string& method);
 
 }  // namespace ic::author
+
+#include "platform/ui/PersistentCall.h"
+
+template <class Event>
+void ic::author::BindValue(Event& event, Component& target, const std::string& method) {
+    PersistentCall call;
+    call.target = &target;
+    call.method = method;
+    call.mode = PersistentCall::Mode::EventValue;
+    event.persistentCalls.push_back(call);
+}

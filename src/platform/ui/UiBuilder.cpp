@@ -8,7 +8,9 @@
 #include "platform/ui/CanvasScaler.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/Toggle.h"
 #include "platform/ui/UiImage.h"
 
 namespace ic {
@@ -85,6 +87,47 @@ Button& UiBuilder::MakeButton(Transform& parent, const std::string& name, const 
     const int fontSize = static_cast<int>(place.size.y * 0.45f);
     MakeLabel(face.transform(), "Text", label, fontSize > 0 ? fontSize : 28);
     return *button;
+}
+
+Slider& UiBuilder::MakeSlider(Transform& parent, const std::string& name, const UiRectSpec& place, float minValue,
+                              float maxValue, float value) {
+    RectTransform& root = MakeRect(parent, name, place);
+    UiRectSpec track;
+    track.anchorMin = {0.0f, 0.35f};
+    track.anchorMax = {1.0f, 0.65f};
+    MakePanel(root.transform(), "Background", Color(1, 1, 1, 0.25f), track);
+    RectTransform& area = MakeRect(root.transform(), "Fill Area", track);
+    UiImage& fill = MakePanel(area.transform(), "Fill", Color(0.16f, 0.45f, 0.85f, 1.0f));
+    RectTransform& handleArea = MakeRect(root.transform(), "Handle Slide Area");
+    const float knob = place.size.y;
+    UiImage& handle = MakePanel(handleArea.transform(), "Handle", Color::White(),
+                                UiRectSpec::Centered({0.0f, 0.5f}, {knob, knob}));
+    handle.sprite.texture = "UI/Disc";
+    auto* slider = root.sceneObject().AddComponent<Slider>();
+    slider->fillRect = fill.sceneObject().GetComponent<RectTransform>();
+    slider->handleRect = handle.sceneObject().GetComponent<RectTransform>();
+    slider->targetGraphic = &handle;
+    slider->SetMinValue(minValue);
+    slider->SetMaxValue(maxValue);
+    slider->SetValueWithoutNotify(value);
+    return *slider;
+}
+
+Toggle& UiBuilder::MakeToggle(Transform& parent, const std::string& name, const std::string& label,
+                              const UiRectSpec& place, bool isOn) {
+    RectTransform& root = MakeRect(parent, name, place);
+    const float box = place.size.y;
+    UiImage& background = MakePanel(root.transform(), "Background", Color::White(),
+                                    UiRectSpec::At({0.0f, 0.5f}, {box, box}));
+    UiImage& check = MakePanel(background.transform(), "Checkmark", Color(0.16f, 0.45f, 0.85f, 1.0f),
+                               UiRectSpec::Centered({0.5f, 0.5f}, {box * 0.6f, box * 0.6f}));
+    UiRectSpec text = UiRectSpec::At({0.0f, 0.5f}, {place.size.x - box * 1.3f, box}, {box * 1.3f, 0.0f});
+    MakeLabel(root.transform(), "Label", label, static_cast<int>(box * 0.6f), text, TextAnchor::MiddleLeft);
+    auto* toggle = root.sceneObject().AddComponent<Toggle>();
+    toggle->targetGraphic = &background;
+    toggle->graphic = &check;
+    toggle->SetIsOnWithoutNotify(isOn);
+    return *toggle;
 }
 
 }  // namespace ic

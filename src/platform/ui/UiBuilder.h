@@ -11,6 +11,8 @@ namespace ic {
 
 class Button;
 class Canvas;
+class Slider;
+class Toggle;
 class RectTransform;
 class SceneObject;
 class Text;
@@ -49,6 +51,12 @@ public:
     // A coloured button with a centred label child named "Text".
     static Button& MakeButton(Transform& parent, const std::string& name, const std::string& label,
                               const UiRectSpec& place, const Color& colour = Color(0.16f, 0.45f, 0.85f, 1.0f));
+    // A horizontal slider: a track, a fill and a round handle, in the rectangle.
+    static Slider& MakeSlider(Transform& parent, const std::string& name, const UiRectSpec& place, float minValue,
+                              float maxValue, float value);
+    // A box with a check mark and a label on its right.
+    static Toggle& MakeToggle(Transform& parent, const std::string& name, const std::string& label,
+                              const UiRectSpec& place, bool isOn);
 };
 
 }  // namespace ic
