@@ -6,44 +6,43 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/core/FieldReader.h"
+#include "platform/core/FieldVisitor.h"
 #include "platform/core/Log.h"
 #include "platform/core/Resources.h"
 #include "platform/services/IUrlOpener.h"
 #include "platform/services/Services.h"
 
 namespace ic {
-namespace {
 
-template <class T>
-void Read(const nlohmann::json& json, const char* key, T& into) {
-    if (auto it = json.find(key); it != json.end()) into = it->get<T>();
+void GameConfig::Fields(FieldVisitor& f) {
+    f("GameName", GameName);
+    f("PackageName", PackageName);
+    f("CompanyName", CompanyName);
+    f("VersionName", VersionName);
+    f("VersionCode", VersionCode);
+    f("MoreGamesURL", MoreGamesURL);
+    f("YoutubeURL", YoutubeURL);
+    f("CurrentMode", CurrentMode);
+    f("AppID", AppID);
+    f("AppOpen", AppOpen);
+    f("Interstitial", Interstitial);
+    f("Rewarded", Rewarded);
+    f("playerPrefabs", playerPrefabs);
+    f("walletSaltSuffix", walletSaltSuffix);
+    f("adTestDeviceIds", adTestDeviceIds);
+    f("promoPictureURL", promoPictureURL);
 }
-
-}  // namespace
 
 std::optional<GameConfig> GameConfig::Parse(const std::string& text, std::string* error) {
     try {
         const nlohmann::json json = nlohmann::json::parse(text);
         GameConfig config;
-        Read(json, "GameName", config.GameName);
-        Read(json, "PackageName", config.PackageName);
-        Read(json, "CompanyName", config.CompanyName);
-        Read(json, "VersionName", config.VersionName);
-        Read(json, "VersionCode", config.VersionCode);
-        Read(json, "MoreGamesURL", config.MoreGamesURL);
-        Read(json, "YoutubeURL", config.YoutubeURL);
-        int mode = static_cast<int>(config.CurrentMode);
-        Read(json, "CurrentMode", mode);
+        FieldReader reader(json, "GameConfig", nullptr);
+        config.Fields(reader);
+        reader.Finish();
+        const int mode = static_cast<int>(config.CurrentMode);
         if (mode < 0 || mode > 2) throw std::invalid_argument("CurrentMode must be 0, 1 or 2");
-        config.CurrentMode = static_cast<AdMode>(mode);
-        Read(json, "AppID", config.AppID);
-        Read(json, "AppOpen", config.AppOpen);
-        Read(json, "Interstitial", config.Interstitial);
-        Read(json, "Rewarded", config.Rewarded);
-        Read(json, "playerPrefabs", config.playerPrefabs);
-        Read(json, "walletSaltSuffix", config.walletSaltSuffix);
-        Read(json, "adTestDeviceIds", config.adTestDeviceIds);
-        Read(json, "promoPictureURL", config.promoPictureURL);
         if (config.walletSaltSuffix.size() != 14) throw std::invalid_argument("walletSaltSuffix must have 14 characters");
         return config;
     } catch (const std::exception& e) {

@@ -6,6 +6,8 @@
 
 namespace ic {
 
+class FieldVisitor;
+
 // The game's identity, links and advertising identifiers: a configuration
 // asset (resource "GameConfig") that the build writes from content/.
 class GameConfig {
@@ -33,6 +35,7 @@ public:
 
     // The asset of the current resource store; defaults (and an error) when it is missing or malformed.
     static const GameConfig& Get();
+    void Fields(FieldVisitor& f);
     // Parses the asset's JSON; none, with the reason, when it is malformed.
     static std::optional<GameConfig> Parse(const std::string& json, std::string* error = nullptr);
 

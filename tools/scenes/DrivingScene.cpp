@@ -2,12 +2,14 @@
 
 #include "author/AssetTree.h"
 #include "author/AuthoringStep.h"
+#include "content/Looks.h"
 #include "content/VehicleTemplates.h"
 #include "core/GameManager.h"
 #include "navigation/GPSManager.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/MeshCollider.h"
+#include "platform/render/Mesh.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/vehicle/VehicleCamera.h"
 #include "platform/core/Engine.h"
@@ -112,34 +114,19 @@ void AddBillboard(Transform& world) {
     board->AddComponent<AdsManager>();
 }
 
-// Flat ground under the cities until the world's roads and terrain are built:
-// a mesh of 100 m tiles (wheel rays read triangles exactly; a huge box's
-// convex ray test drifts far from its centre).
+// Flat ground under the cities until the world's roads and terrain are built.
 void AddTestGround() {
     SceneObject* world = AddGroup("World");
-    SceneObject* ground = SceneObject::Create("Ground", &world->transform());
+    // The plane under the cities is both what is seen and what the wheels roll on
+    // (a mesh collider: wheel rays read triangles exactly, while a huge box's convex
+    // ray test drifts far from its centre).
+    SceneObject* ground = AddVisual(world->transform(), "Ground", "Meshes/Ground", "Materials/Ground", {0.0f, 0.0f, 500.0f});
     ground->SetLayer(Layers::Terrain);
-    constexpr int kTiles = 20;
-    constexpr float kTile = 100.0f;
-    const glm::vec3 origin{-kTile * kTiles / 2, 0.0f, -500.0f};
-    std::vector<glm::vec3> vertices;
-    std::vector<int> triangles;
-    for (int z = 0; z <= kTiles; ++z) {
-        for (int x = 0; x <= kTiles; ++x) vertices.push_back(origin + glm::vec3(x * kTile, 0.0f, z * kTile));
-    }
-    for (int z = 0; z < kTiles; ++z) {
-        for (int x = 0; x < kTiles; ++x) {
-            const int a = z * (kTiles + 1) + x;
-            const int b = a + kTiles + 1;
-            triangles.insert(triangles.end(), {a, b, a + 1, a + 1, b, b + 1});
-        }
-    }
-    ground->AddComponent<MeshCollider>()->SetMesh(std::move(vertices), std::move(triangles));
+    const Mesh& plane = *Looks::GetMesh("Meshes/Ground");
+    const std::vector<uint32_t> indices = plane.triangles();
+    ground->AddComponent<MeshCollider>()->SetMesh(plane.vertices(), std::vector<int>(indices.begin(), indices.end()));
     AddLandmarks(world->transform());
     AddBillboard(world->transform());
-    // The look: one plane over the same square (the plane mesh is centred on its object).
-    AddVisual(ground->transform(), "GroundMesh", "Meshes/Ground", "Materials/Ground",
-              origin + glm::vec3(kTile * kTiles / 2, 0.0f, kTile * kTiles / 2));
 }
 
 }  // namespace

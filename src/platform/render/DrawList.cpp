@@ -43,6 +43,20 @@ bool InDrawDistance(const Bounds& bounds, const RenderView& view) {
     return bounds.SqrDistance(view.position) <= view.drawDistance * view.drawDistance;
 }
 
+// One visible stretch of a static batch as a draw.
+DrawItem BatchItem(const StaticBatch& batch, const StaticBatch::Member& range) {
+    DrawItem item;
+    item.mesh = batch.mesh.get();
+    item.firstIndex = range.firstIndex;
+    item.indexCount = range.indexCount;
+    item.material = batch.material.get();
+    item.bounds = range.bounds;
+    item.receiveShadows = batch.receiveShadows;
+    item.shadows = batch.shadowCastingMode;
+    item.fromBatch = true;
+    return item;
+}
+
 }  // namespace
 
 void DrawList::Add(DrawItem item, const RenderScene& scene, const RenderView& view, const Options& options, int layer) {
@@ -101,18 +115,7 @@ void DrawList::Build(const RenderScene& scene, const std::vector<std::unique_ptr
         if (!view.layers.Contains(batch->layer) || batch->shadowCastingMode == ShadowCastingMode::ShadowsOnly) continue;
         if (!frustum.Intersects(batch->bounds) || !InDrawDistance(batch->bounds, view)) continue;
         batch->VisibleRanges(ranges, [&](const Bounds& b) { return frustum.Intersects(b) && InDrawDistance(b, view); });
-        for (const StaticBatch::Member& range : ranges) {
-            DrawItem item;
-            item.mesh = batch->mesh.get();
-            item.firstIndex = range.firstIndex;
-            item.indexCount = range.indexCount;
-            item.material = batch->material.get();
-            item.bounds = range.bounds;
-            item.receiveShadows = batch->receiveShadows;
-            item.shadows = batch->shadowCastingMode;
-            item.fromBatch = true;
-            Add(item, scene, view, options, batch->layer);
-        }
+        for (const StaticBatch::Member& range : ranges) Add(BatchItem(*batch, range), scene, view, options, batch->layer);
     }
 
     // Nearest first, so the depth test spares the pixels behind: on a software
@@ -157,17 +160,7 @@ void DrawList::BuildCasters(const RenderScene& scene, const std::vector<std::uni
         if (batch->shadowCastingMode == ShadowCastingMode::Off || !layers.Contains(batch->layer)) continue;
         if (batch->material->isTransparent() || !casts(batch->bounds)) continue;
         batch->VisibleRanges(ranges, casts);
-        for (const StaticBatch::Member& range : ranges) {
-            DrawItem item;
-            item.mesh = batch->mesh.get();
-            item.firstIndex = range.firstIndex;
-            item.indexCount = range.indexCount;
-            item.material = batch->material.get();
-            item.bounds = range.bounds;
-            item.shadows = batch->shadowCastingMode;
-            item.fromBatch = true;
-            casters_.push_back(item);
-        }
+        for (const StaticBatch::Member& range : ranges) casters_.push_back(BatchItem(*batch, range));
     }
 }
 

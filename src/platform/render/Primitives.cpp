@@ -11,6 +11,18 @@
 namespace ic {
 namespace {
 
+// A mesh from its channels, with its bounds worked out.
+std::shared_ptr<Mesh> Assemble(const char* name, std::vector<glm::vec3> vertices, std::vector<glm::vec3> normals,
+                               std::vector<glm::vec2> uv, std::vector<uint32_t> triangles) {
+    std::shared_ptr<Mesh> mesh = Mesh::Create(name);
+    mesh->SetVertices(std::move(vertices));
+    mesh->SetNormals(std::move(normals));
+    mesh->SetUV(std::move(uv));
+    mesh->SetTriangles(std::move(triangles));
+    mesh->RecalculateBounds();
+    return mesh;
+}
+
 constexpr float kPi = 3.14159265f;
 
 }  // namespace
@@ -40,13 +52,7 @@ std::shared_ptr<Mesh> Primitives::Box(const glm::vec3& size) {
         }
         for (uint32_t i : {0u, 1u, 2u, 0u, 2u, 3u}) triangles.push_back(base + i);
     }
-    std::shared_ptr<Mesh> mesh = Mesh::Create("Box");
-    mesh->SetVertices(std::move(vertices));
-    mesh->SetNormals(std::move(normals));
-    mesh->SetUV(std::move(uv));
-    mesh->SetTriangles(std::move(triangles));
-    mesh->RecalculateBounds();
-    return mesh;
+    return Assemble("Box", std::move(vertices), std::move(normals), std::move(uv), std::move(triangles));
 }
 
 std::shared_ptr<Mesh> Primitives::Plane(float width, float depth, int cells) {
@@ -72,13 +78,7 @@ std::shared_ptr<Mesh> Primitives::Plane(float width, float depth, int cells) {
             for (uint32_t i : {a, b, b + 1, a, b + 1, a + 1}) triangles.push_back(i);
         }
     }
-    std::shared_ptr<Mesh> mesh = Mesh::Create("Plane");
-    mesh->SetVertices(std::move(vertices));
-    mesh->SetNormals(std::move(normals));
-    mesh->SetUV(std::move(uv));
-    mesh->SetTriangles(std::move(triangles));
-    mesh->RecalculateBounds();
-    return mesh;
+    return Assemble("Plane", std::move(vertices), std::move(normals), std::move(uv), std::move(triangles));
 }
 
 std::shared_ptr<Mesh> Primitives::Sphere(float radius, int segments, int rings) {
@@ -112,13 +112,7 @@ std::shared_ptr<Mesh> Primitives::Sphere(float radius, int segments, int rings) 
             }
         }
     }
-    std::shared_ptr<Mesh> mesh = Mesh::Create("Sphere");
-    mesh->SetVertices(std::move(vertices));
-    mesh->SetNormals(std::move(normals));
-    mesh->SetUV(std::move(uv));
-    mesh->SetTriangles(std::move(triangles));
-    mesh->RecalculateBounds();
-    return mesh;
+    return Assemble("Sphere", std::move(vertices), std::move(normals), std::move(uv), std::move(triangles));
 }
 
 }  // namespace ic
