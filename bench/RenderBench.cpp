@@ -166,7 +166,7 @@ void BM_RenderCityBlock(benchmark::State& state) {
         RenderQuality::Reset();
     }
 }
-// Objects, quality level (0 low: no shadows; 1 medium; 2 high: 4x MSAA).
+// Objects, quality level (0 low: no shadows; 1 medium; 2 high: 4x MSAA, none on a software GL).
 BENCHMARK(BM_RenderCityBlock)->Args({300, 0})->Args({300, 1})->Args({300, 2})->Unit(benchmark::kMillisecond)->MinTime(3.0);
 
 }  // namespace

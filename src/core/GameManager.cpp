@@ -3,6 +3,9 @@
 #include "core/CurrencyManager.h"
 #include "core/GameConfig.h"
 #include "core/LoadingManager.h"
+#include "driving/ButtonManager.h"
+#include "driving/CameraController.h"
+#include "driving/TransmissionManager.h"
 #include "navigation/GPSManager.h"
 #include "platform/audio/AudioListener.h"
 #include "platform/core/ComponentRegistry.h"
@@ -36,7 +39,10 @@ bool GameManager::InvokeUiAction(std::string_view method, const UiArgument& argu
 void GameManager::Fields(FieldVisitor& f) {
     f("currencyText", currencyText);
     f("PanelCurrency", PanelCurrency);
+    f("buttonManager", buttonManager);
+    f("cameraController", cameraController);
     f("gpsManager", gpsManager);
+    f("transmissionManager", transmissionManager);
     f("Vehicle", Vehicle);
     f("Spawnpoint", Spawnpoint);
     f("citySpawnPoints", citySpawnPoints);
@@ -99,7 +105,10 @@ Transform* GameManager::GetCitySpawn(int startCityIndex, int finishCityIndex) co
 
 void GameManager::AssignPlayerToManagers() {
     if (!Player) return;
+    if (buttonManager) buttonManager->Player = Player;
+    if (cameraController) cameraController->Player = &Player->transform();
     if (gpsManager) gpsManager->Player = Player;
+    if (transmissionManager) transmissionManager->InitPlayer(Player.get());
 }
 
 void GameManager::TombolPause() {

@@ -7,7 +7,10 @@
 
 namespace ic {
 
+class ButtonManager;
+class CameraController;
 class GPSManager;
+class TransmissionManager;
 class Text;
 
 // The driving scene's controller: spawns the chosen vehicle at the departure
@@ -18,7 +21,12 @@ class GameManager : public Component, public IUiActionTarget {
 public:
     Ref<Text> currencyText;
     Ref<SceneObject> PanelCurrency;
+    Ref<ButtonManager> buttonManager;
+    Ref<CameraController> cameraController;
     Ref<GPSManager> gpsManager;
+    // Not among the managers the vehicle is handed to in the first design; the
+    // D/R selector switches the vehicle's reversing light, so it needs the vehicle too.
+    Ref<TransmissionManager> transmissionManager;
     std::vector<Ref<SceneObject>> Vehicle;
     Ref<SceneObject> Spawnpoint;
     std::vector<Ref<Transform>> citySpawnPoints;

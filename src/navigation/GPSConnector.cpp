@@ -40,7 +40,11 @@ void GPSConnector::ConnectAllChildNodes() {
         }
     }
     if (enableAutoConnectAtEnds) {
-        for (GPSNode* node : nodes) node->autoConnect = node->connections.size() < 2;
+        // The first and last nodes are the chain's ends whatever their link count:
+        // a densely noded road's ends hold two links and would never join.
+        for (size_t i = 0; i < nodes.size(); ++i) {
+            nodes[i]->autoConnect = nodes[i]->connections.size() < 2 || i == 0 || i + 1 == nodes.size();
+        }
     }
     Log::Info("GPSConnector: " + std::to_string(totalNodesFound) + " Node diproses. Nama & ID diperbarui.");
 }

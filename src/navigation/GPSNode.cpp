@@ -1,5 +1,7 @@
 #include "navigation/GPSNode.h"
 
+#include "platform/core/Scene.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -51,11 +53,16 @@ void GPSNode::DoAutoConnect() {
     const glm::vec3 centre = position();
     const glm::vec3 half = autoConnectBoxSize * 0.5f;
     const Transform* ownParent = transform().parent();
-    for (GPSNode* other : FindObjectsOfType<GPSNode>()) {
-        if (!other || other == this || other->transform().parent() == ownParent) continue;
-        const glm::vec3 d = other->position() - centre;
-        const bool inside = std::abs(d.x) <= half.x && std::abs(d.y) <= half.y && std::abs(d.z) <= half.z;
-        if (inside && !HasEntryTo(other)) ConnectTo(other, flag);
+    // The node's own scene: the graph is linked while its scene is authored, before it runs.
+    const Scene* scene = sceneObject().scene();
+    if (!scene) return;
+    for (SceneObject* object : scene->AllObjects(false)) {
+        for (GPSNode* other : object->GetComponents<GPSNode>()) {
+            if (other == this || other->transform().parent() == ownParent) continue;
+            const glm::vec3 d = other->position() - centre;
+            const bool inside = std::abs(d.x) <= half.x && std::abs(d.y) <= half.y && std::abs(d.z) <= half.z;
+            if (inside && !HasEntryTo(other)) ConnectTo(other, flag);
+        }
     }
 }
 

@@ -83,8 +83,10 @@ TEST_F(GPSGraph, ChainLinksEveryPairWithinTheLimitAndMarksItsEnds) {
         std::vector<bool> autoConnect;
     };
     const Case cases[] = {
-        {true, {{1, 2}, {0, 2, 3}, {0, 1, 3}, {1, 2}}, {false, false, false, false}},
-        {false, {{1, 2}, {2, 3}, {3}, {}}, {false, false, true, true}},
+        // The two ends are marked even when they already hold two links: a road's
+        // ends are where it meets the next road, however densely it is noded.
+        {true, {{1, 2}, {0, 2, 3}, {0, 1, 3}, {1, 2}}, {true, false, false, true}},
+        {false, {{1, 2}, {2, 3}, {3}, {}}, {true, false, true, true}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.bidirectional);

@@ -8,7 +8,12 @@
 #include "platform/core/SceneQueries.h"
 #include "platform/core/Time.h"
 #include "platform/input/HeadlessInput.h"
+#include <stdexcept>
+
+#include "platform/core/Image.h"
 #include "platform/render/AssetLibrary.h"
+#include "platform/render/HeadlessGlContext.h"
+#include "platform/render/RenderSystem.h"
 #include "platform/input/Input.h"
 #include "platform/services/ScriptedAds.h"
 #include "platform/ui/RectTransform.h"
@@ -32,12 +37,23 @@ HeadlessGame::HeadlessGame(HeadlessGameOptions options) {
     InputFeed::Reset();
     engine_->AddSystem(std::make_unique<AssetLibrary>());
     engine_->AddSystem(std::make_unique<HeadlessInput>());
-    engine_->AddSystem(std::make_unique<UiSystem>());
+    UiSystem* ui = Install(std::make_unique<UiSystem>());
     engine_->AddSystem(std::make_unique<AudioSystem>(AudioSystemOptions{.output = AudioOutput::Silent}));
     ads_ = Install(std::make_unique<ScriptedAds>());
     consent_ = Install(std::make_unique<ScriptedConsent>());
     device_ = Install(std::make_unique<ScriptedDevice>());
+    if (options.renderWidth > 0 && options.renderHeight > 0) {
+        std::string error;
+        gl_ = HeadlessGlContext::Create(options.renderWidth, options.renderHeight, &error);
+        if (!gl_) throw std::runtime_error("No offscreen drawing: " + error);
+        auto renderer = std::make_unique<RenderSystem>();
+        renderer->SetFrameTarget(gl_->target());
+        renderer->SetUiSource([ui](std::vector<const UiDrawList*>& out) { out.push_back(&ui->drawList()); });
+        engine_->AddSystem(std::move(renderer));
+    }
 }
+
+Image HeadlessGame::Screenshot() const { return gl_ ? gl_->ReadPixels() : Image(); }
 
 template <class T>
 T* HeadlessGame::Install(std::unique_ptr<T> system) {
@@ -46,7 +62,10 @@ T* HeadlessGame::Install(std::unique_ptr<T> system) {
     return raw;
 }
 
-HeadlessGame::~HeadlessGame() { engine_.reset(); }
+HeadlessGame::~HeadlessGame() {
+    engine_.reset();
+    gl_.reset();
+}
 
 bool HeadlessGame::LoadScene(const std::string& name) {
     if (!engine_->Scenes().LoadSceneImmediate(name)) return false;

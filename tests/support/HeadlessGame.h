@@ -15,6 +15,8 @@
 
 namespace ic {
 class FixedFrameClock;
+class HeadlessGlContext;
+class Image;
 class ScriptedAds;
 class ScriptedConsent;
 class ScriptedDevice;
@@ -29,6 +31,9 @@ struct HeadlessGameOptions {
     uint32_t seed = 1;
     double frameSeconds = 1.0 / 60.0;
     std::filesystem::path assetsDir;   // the built asset tree when empty
+    // Draw every frame into an offscreen picture of this size (Screenshot); 0: no GPU at all.
+    int renderWidth = 0;
+    int renderHeight = 0;
 };
 
 // The whole game without a window: the built asset tree, in-memory prefs, a
@@ -60,6 +65,8 @@ public:
     Scene& ActiveScene();
     // An object of the live scenes by name or "Parent/Child" path; none when absent.
     SceneObject* Find(const std::string& nameOrPath);
+    // The last frame drawn (with its UI), when the game renders; an empty picture otherwise.
+    Image Screenshot() const;
     LogCapture& Log() { return log_; }
     ScriptedAds& Ads() { return *ads_; }
     ScriptedConsent& Consent() { return *consent_; }
@@ -76,6 +83,7 @@ private:
     ScriptedAds* ads_ = nullptr;
     ScriptedConsent* consent_ = nullptr;
     ScriptedDevice* device_ = nullptr;
+    std::unique_ptr<HeadlessGlContext> gl_;
     std::unique_ptr<Engine> engine_;
 };
 

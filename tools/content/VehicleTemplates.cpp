@@ -1,5 +1,9 @@
 #include "content/VehicleTemplates.h"
 
+#include "content/VehicleCameraView.h"
+#include "content/VehicleControls.h"
+#include "content/VehicleLamps.h"
+
 #include "author/AssetTree.h"
 #include "author/AuthoringStep.h"
 #include "platform/core/Engine.h"
@@ -9,7 +13,6 @@
 #include "platform/core/Transform.h"
 #include "platform/vehicle/VehicleEngineSound.h"
 #include "scenes/SceneBasics.h"
-#include "platform/vehicle/VehicleKeyboardInput.h"
 #include "platform/vehicle/VehicleRecipe.h"
 
 namespace ic::author {
@@ -43,12 +46,14 @@ bool VehicleTemplates::Build(AuthoringContext& context) {
         recipe.name = "Sedan";
         SceneObject* root = BuildVehicle(recipe);
         root->SetTag("Player");
-        root->AddComponent<VehicleKeyboardInput>();
+        AddVehicleControls(*root, recipe);
         auto* exterior = root->AddComponent<EngineAudio>();
         exterior->cylinders = 4;
         exterior->seed = 11;
         root->AddComponent<VehicleEngineSound>();
         AddLook(*root, recipe);
+        AddVehicleLamps(*root, recipe);
+        AddVehicleCameraView(*root, recipe);
         SceneObject* adopted = context.engine.TemplateStore().Adopt(path, *root);
         if (!adopted || !context.assets.SaveTemplate(*adopted, path)) return false;
     }

@@ -12,11 +12,11 @@
 #include "platform/app/EventPump.h"
 #include "platform/app/FramePacer.h"
 #include "platform/app/GameSystems.h"
-#include "platform/app/QualitySettings.h"
 #include "platform/app/StopSignal.h"
 #include "platform/app/Window.h"
 #include "platform/core/Log.h"
 #include "platform/core/SceneManager.h"
+#include "platform/render/RenderQuality.h"
 #include "platform/render/RenderSystem.h"
 
 namespace ic {
@@ -54,7 +54,7 @@ int RunWindowed(const CommandLine& line, EngineOptions options) {
     FramePacer pacer;
     for (int frame = 0; !engine.quitRequested() && !StopSignalled(); ++frame) {
         if (line.frames && frame >= *line.frames) break;
-        window->SetVSync(QualitySettings::vSyncCount() > 0);
+        window->SetVSync(RenderQuality::vSyncCount() > 0);
         const glm::ivec2 drawable = window->drawableSize();
         systems.renderer->SetFrameTarget(FrameTarget{0, drawable.x, drawable.y});
         engine.Frame();

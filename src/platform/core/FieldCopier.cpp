@@ -11,7 +11,7 @@ public:
     explicit Recorder(std::vector<Entry>& entries) : entries_(entries) {}
 
     void Value(const char*, bool& v) override { Add(Kind::Bool, &v); }
-    void Value(const char*, int& v) override { Add(Kind::Int, &v); }
+    void Value(const char*, int& v) override { entries_.push_back({Kind::Int, nullptr, 0, v}); }
     void Value(const char*, float& v) override { Add(Kind::Float, &v); }
     void Value(const char*, double& v) override { Add(Kind::Double, &v); }
     void Value(const char*, std::string& v) override { Add(Kind::Text, &v); }
@@ -22,7 +22,7 @@ public:
     void Value(const char*, Color& v) override { Add(Kind::Colour, &v); }
     void Reference(const char*, RefBase& ref, const RefTarget&) override { Add(Kind::Ref, &ref); }
     bool BeginArray(const char*, size_t& size) override {
-        entries_.push_back({Kind::Array, nullptr, size});
+        entries_.push_back({Kind::Array, nullptr, size, 0});
         return true;
     }
     void EndArray() override { Add(Kind::EndArray, nullptr); }
@@ -33,7 +33,7 @@ public:
     void EndRecord() override { Add(Kind::EndRecord, nullptr); }
 
 private:
-    void Add(Kind kind, void* source) { entries_.push_back({kind, source, 0}); }
+    void Add(Kind kind, void* source) { entries_.push_back({kind, source, 0, 0}); }
     std::vector<Entry>& entries_;
 };
 
@@ -42,7 +42,7 @@ public:
     Applier(const std::vector<Entry>& entries, const Remap& remap) : entries_(entries), remap_(remap) {}
 
     void Value(const char*, bool& v) override { v = *From<bool>(Kind::Bool); }
-    void Value(const char*, int& v) override { v = *From<int>(Kind::Int); }
+    void Value(const char*, int& v) override { v = Take(Kind::Int).number; }
     void Value(const char*, float& v) override { v = *From<float>(Kind::Float); }
     void Value(const char*, double& v) override { v = *From<double>(Kind::Double); }
     void Value(const char*, std::string& v) override { v = *From<std::string>(Kind::Text); }

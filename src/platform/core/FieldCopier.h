@@ -24,6 +24,9 @@ private:
         Kind kind;
         void* source;
         size_t size;
+        // Ints are kept by value: an enum field is visited through a local int
+        // that is gone by the time the copy is applied.
+        int number = 0;
     };
     class Recorder;
     class Applier;

@@ -95,8 +95,14 @@ void SceneObject::Reparent(Transform* parent) {
     RefreshActive();
 }
 
+bool SceneObject::activeForQueries() const {
+    if (!scene_ || scene_->live()) return activeInHierarchy_;
+    const SceneObject* parent = parentObject();
+    return activeSelf_ && (!parent || parent->activeForQueries());
+}
+
 void SceneObject::CollectSubtree(std::vector<SceneObject*>& out, bool includeInactive) const {
-    if (!includeInactive && !activeInHierarchy_) return;
+    if (!includeInactive && !activeForQueries()) return;
     out.push_back(const_cast<SceneObject*>(this));
     for (Transform* child : transform_->children()) child->sceneObject().CollectSubtree(out, includeInactive);
 }

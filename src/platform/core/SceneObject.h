@@ -32,6 +32,9 @@ public:
 
     bool activeSelf() const { return activeSelf_; }
     bool activeInHierarchy() const { return activeInHierarchy_; }
+    // What queries count as active: in a running scene, activeInHierarchy; in a scene
+    // being staged or authored, where nothing runs yet, the object's and its parents' flags.
+    bool activeForQueries() const;
     void SetActive(bool active);
 
     Transform& transform() const { return *transform_; }

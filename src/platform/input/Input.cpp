@@ -209,6 +209,16 @@ void InputFeed::BeginFrame() {
 
 void InputFeed::SetKey(KeyCode key, bool down) { Change(key, down); }
 
+void InputFeed::UseKeyDown(KeyCode key) {
+    const auto index = KeyIndex(key);
+    if (!index) return;
+    std::array<bool, kKeyCount>& down = State().keys.down;
+    down[*index] = false;
+    const int button = static_cast<int>(key) - static_cast<int>(KeyCode::JoystickButton0);
+    if (button < 0 || button >= kGamepadButtons) return;
+    for (int pad = 1; pad <= kMaxGamepads; ++pad) down[static_cast<size_t>(PadKey(pad, button))] = false;
+}
+
 void InputFeed::SetMouseButton(int button, bool down) {
     if (!ValidMouseButton(button)) return;
     InputState& s = State();

@@ -68,6 +68,9 @@ public:
     // Starts a new frame: clears the per-frame changes, advances touch phases.
     static void BeginFrame();
     static void SetKey(KeyCode key, bool down);
+    // Hides this frame's press of the key from everyone who reads it later in
+    // the frame (the UI took it). An any-pad button takes every pad's press with it.
+    static void UseKeyDown(KeyCode key);
     static void SetMouseButton(int button, bool down);
     static void SetMousePosition(glm::vec2 position);
     static void AddScroll(glm::vec2 delta);

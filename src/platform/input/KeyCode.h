@@ -11,7 +11,7 @@ enum class KeyCode : int {
     Space, Return, Escape, Backspace, Tab, Delete,
     LeftShift, RightShift, LeftControl, RightControl, LeftAlt, RightAlt,
     UpArrow, DownArrow, LeftArrow, RightArrow,
-    PageUp, PageDown, Home, End, Minus, Equals, Comma, Period,
+    PageUp, PageDown, Home, End, Minus, Equals, Comma, Period, KeypadEnter,
     F1, F2, F3, F4, F5, F6, F7, F8, F9, F10, F11, F12,
     JoystickButton0,
     Joystick1Button0 = JoystickButton0 + 20,

@@ -46,6 +46,7 @@ std::array<std::string, kKeyCount> BuildNames() {
     name(KeyCode::Equals, "=");
     name(KeyCode::Comma, ",");
     name(KeyCode::Period, ".");
+    name(KeyCode::KeypadEnter, "keypad enter");
     return names;
 }
 

@@ -42,6 +42,7 @@ KeyCode KeyFromScancode(SDL_Scancode scancode) {
         case SDL_SCANCODE_EQUALS: return KeyCode::Equals;
         case SDL_SCANCODE_COMMA: return KeyCode::Comma;
         case SDL_SCANCODE_PERIOD: return KeyCode::Period;
+        case SDL_SCANCODE_KP_ENTER: return KeyCode::KeypadEnter;
         default: return KeyCode::None;
     }
 }

@@ -3,8 +3,11 @@
 #include <vector>
 
 #include "platform/physics/Collider.h"
+#include "platform/render/AssetRef.h"
 
 namespace ic {
+
+class Mesh;
 
 // A triangle list given by the code that builds the object. A concave mesh is
 // for static ground and kinematic bodies; on a simulated body it must be convex
@@ -12,13 +15,21 @@ namespace ic {
 class MeshCollider : public Collider {
     IC_COMPONENT(MeshCollider)
 public:
+    // The shape: a render mesh (saved as a reference to its resource, so a large
+    // ground is stored once), or, without one, these lists.
+    AssetRef<Mesh> sharedMesh;
     std::vector<glm::vec3> vertices;
     std::vector<int> triangles;  // three vertex indices per triangle
     bool convex = false;
 
-    // Replaces the mesh; use this rather than editing the lists in place so the
+    // Replaces the shape; use these rather than editing the lists in place so the
     // change is noticed even when the sizes stay the same.
     void SetMesh(std::vector<glm::vec3> positions, std::vector<int> indices);
+    // Takes the shape from the mesh (and from the mesh's later edits); the lists empty.
+    void SetSharedMesh(std::shared_ptr<Mesh> mesh);
+    // The shape's vertices and triangles, from the mesh or the lists.
+    const std::vector<glm::vec3>& shapeVertices() const;
+    std::vector<int> shapeTriangles() const;
 
     void Fields(FieldVisitor& f) override;
 

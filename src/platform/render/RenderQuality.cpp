@@ -1,5 +1,6 @@
 #include "platform/render/RenderQuality.h"
 
+#include <algorithm>
 #include <array>
 
 namespace ic {
@@ -14,10 +15,17 @@ const std::array<RenderProfile, 3>& BuiltInProfiles() {
     return profiles;
 }
 
+// Mesa's CPU rasterisers name themselves so.
+bool IsSoftwareRenderer(std::string_view name) {
+    return name.find("llvmpipe") != std::string_view::npos || name.find("softpipe") != std::string_view::npos;
+}
+
 }  // namespace
 
 int RenderQuality::level_ = RenderQuality::kMedium;
 std::optional<RenderProfile> RenderQuality::explicit_;
+bool RenderQuality::softwareGl_ = false;
+int RenderQuality::vSyncCount_ = 1;
 
 void RenderQuality::SetQualityLevel(int level) { level_ = level < kLow ? kLow : (level > kHigh ? kHigh : level); }
 
@@ -38,11 +46,19 @@ void RenderQuality::SetRenderProfile(const RenderProfile& profile) {
     }
 }
 
-const RenderProfile& RenderQuality::activeProfile() { return explicit_ ? *explicit_ : LevelProfile(level_); }
+RenderProfile RenderQuality::activeProfile() {
+    RenderProfile profile = explicit_ ? *explicit_ : LevelProfile(level_);
+    if (softwareGl_) profile.msaaSamples = std::min(profile.msaaSamples, kSoftwareMsaaSamples);
+    return profile;
+}
+
+void RenderQuality::SetGlRenderer(std::string_view rendererName) { softwareGl_ = IsSoftwareRenderer(rendererName); }
 
 void RenderQuality::Reset() {
     level_ = kMedium;
     explicit_.reset();
+    softwareGl_ = false;
+    vSyncCount_ = 1;
 }
 
 }  // namespace ic

@@ -2,20 +2,27 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/render/RenderProfile.h"
 
 namespace ic {
 
-// Quality levels and the active render profile (a static hub). Levels are
-// 0 "Low", 1 "Medium", 2 "High", each with a built-in profile; a profile the
-// game sets explicitly (its per-tier assets) wins over the level's own.
+// The graphics quality settings (a static hub): quality levels with their
+// render profiles, and vertical sync. Levels are 0 "Low", 1 "Medium", 2 "High",
+// each with a built-in profile; a profile the game sets explicitly (its
+// per-tier assets) wins over the level's own. The window reads the vertical
+// sync wish each frame; the renderer reads the active profile.
 class RenderQuality {
 public:
     static constexpr int kLow = 0;
     static constexpr int kMedium = 1;
     static constexpr int kHigh = 2;
+    // A software rasteriser pays for every sample on the CPU, so it draws
+    // without multisampling: llvmpipe offers 4 samples or none (asked for 2,
+    // it gives 4), and 4 costs frames that are better spent elsewhere.
+    static constexpr int kSoftwareMsaaSamples = 1;
 
     static int GetQualityLevel() { return level_; }
     // Clamped to the levels there are.
@@ -25,13 +32,28 @@ public:
     static const RenderProfile& LevelProfile(int level);
     // A profile that is not set (no name) goes back to the level's own.
     static void SetRenderProfile(const RenderProfile& profile);
-    static const RenderProfile& activeProfile();
+    // What the renderer draws with: the explicit profile or the level's, with
+    // multisampling held to kSoftwareMsaaSamples on a software GL.
+    static RenderProfile activeProfile();
 
+    // The GL's renderer string, told by the renderer once it has a context.
+    static void SetGlRenderer(std::string_view rendererName);
+    static bool softwareGl() { return softwareGl_; }
+
+    // 0: frames are shown as soon as they are drawn; 1: each waits for the
+    // display's refresh. Other values are clamped to 0..1.
+    static int vSyncCount() { return vSyncCount_; }
+    static void SetVSyncCount(int count) { vSyncCount_ = count < 0 ? 0 : (count > 1 ? 1 : count); }
+
+    // Back to how the program starts: medium, no explicit profile, vertical
+    // sync on, no GL known.
     static void Reset();
 
 private:
     static int level_;
     static std::optional<RenderProfile> explicit_;
+    static bool softwareGl_;
+    static int vSyncCount_;
 };
 
 }  // namespace ic

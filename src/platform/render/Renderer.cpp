@@ -46,7 +46,10 @@ Renderer::Renderer()
       sky_(shaders_),
       particles_(gpu_, shaders_, white_),
       pools_(gpu_, shaders_),
-      ui_(gpu_, shaders_, white_) {}
+      ui_(gpu_, shaders_, white_) {
+    const auto* name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    RenderQuality::SetGlRenderer(name ? name : "");
+}
 
 Renderer::~Renderer() {
     glDeleteTextures(1, &white_);
@@ -175,7 +178,7 @@ void Renderer::RenderFrame(const RenderScene& scene, const Batches& batches, con
     lastTarget_ = target;
     // Clockwise seen from the front is the front (see Mesh); the shadow pass culls by it too.
     glFrontFace(GL_CW);
-    const RenderProfile& profile = RenderQuality::activeProfile();
+    const RenderProfile profile = RenderQuality::activeProfile();
     environment_ = Environment::With(scene.sun);
     const bool multisample = profile.msaaSamples > 1;
     const GLuint frameFramebuffer = multisample ? MultisampleTarget(target, profile.msaaSamples) : target.framebuffer;

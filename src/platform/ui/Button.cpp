@@ -18,4 +18,8 @@ void Button::OnPointerClick(PointerEventData& event) {
     onClick.Invoke();
 }
 
+void Button::OnSubmit() {
+    if (isActiveAndEnabled() && IsInteractable()) onClick.Invoke();
+}
+
 }  // namespace ic

@@ -5,7 +5,7 @@
 
 namespace ic {
 
-// Runs onClick when a press is let go on it, while it is interactable.
+// Runs onClick when a press is let go on it, or on submit, while it is interactable.
 class Button : public Selectable, public IPointerClickHandler {
     IC_COMPONENT(Button)
 public:
@@ -13,6 +13,7 @@ public:
 
     void Fields(FieldVisitor& f) override;
     void OnPointerClick(PointerEventData& event) override;
+    void OnSubmit() override;
 };
 
 }  // namespace ic

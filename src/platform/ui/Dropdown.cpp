@@ -8,6 +8,7 @@
 #include "platform/core/ObjectLifetime.h"
 #include "platform/core/Transform.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/EventSystem.h"
 #include "platform/ui/EventTrigger.h"
 #include "platform/ui/PointerEventData.h"
 #include "platform/ui/RectTransform.h"
@@ -70,6 +71,22 @@ void Dropdown::ClearOptions() {
 void Dropdown::OnPointerClick(PointerEventData& event) {
     if (event.button != PointerButton::Left || !isActiveAndEnabled() || !IsInteractable()) return;
     Show();
+}
+
+void Dropdown::OnSubmit() {
+    if (!isActiveAndEnabled() || !IsInteractable() || isExpanded()) return;
+    Show();
+    EventSystem* events = EventSystem::current();
+    if (!events || !list_) return;
+    for (Toggle* item : list_->GetComponentsInChildren<Toggle>()) {
+        if (item->isOn()) events->SetSelectedGameObject(&item->sceneObject());
+    }
+}
+
+bool Dropdown::OnCancel() {
+    if (!isExpanded()) return false;
+    Hide();
+    return true;
 }
 
 void Dropdown::Show() {
@@ -151,7 +168,15 @@ void Dropdown::Show() {
 }
 
 void Dropdown::Hide() {
-    if (list_) Destroy(list_.get());
+    if (list_) {
+        // Focus inside the list goes back to the dropdown rather than away with the list.
+        EventSystem* events = EventSystem::current();
+        SceneObject* selected = events ? events->currentSelectedGameObject() : nullptr;
+        if (selected && selected->transform().IsChildOf(list_->transform())) {
+            events->SetSelectedGameObject(&sceneObject());
+        }
+        Destroy(list_.get());
+    }
     if (blocker_) Destroy(blocker_.get());
     list_ = nullptr;
     blocker_ = nullptr;

@@ -15,7 +15,8 @@ class Text;
 // A button that shows the chosen option and, when clicked, opens a list of
 // all options built from `listTemplate`: an inactive object holding one item
 // (a Toggle with the label `itemText` under it). Choosing an item, or touching
-// anywhere outside the list, closes it.
+// anywhere outside the list, closes it. A submit opens the list with the
+// chosen item selected; a cancel closes it.
 class Dropdown : public Selectable, public IPointerClickHandler {
     IC_COMPONENT(Dropdown)
 public:
@@ -34,6 +35,8 @@ public:
     void OnEnable() override;
     void OnDisable() override;
     void OnPointerClick(PointerEventData& event) override;
+    void OnSubmit() override;
+    bool OnCancel() override;
 
     int value() const { return value_; }
     // Clamped to the options; listeners hear of a change.

@@ -5,12 +5,14 @@
 
 #include "platform/core/ComponentRegistry.h"
 #include "platform/core/FieldVisitor.h"
+#include "platform/core/Guarded.h"
 #include "platform/core/Time.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/EventHandlers.h"
 #include "platform/ui/ExecuteEvents.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/Selectable.h"
+#include "platform/ui/UiNavigation.h"
 #include "platform/ui/UiSystem.h"
 #include "platform/ui/UiWalker.h"
 
@@ -25,7 +27,10 @@ constexpr double kDoubleClickSeconds = 0.3;
 
 using namespace execute_events;
 
-void EventSystem::Fields(FieldVisitor& f) { f("pixelDragThreshold", pixelDragThreshold); }
+void EventSystem::Fields(FieldVisitor& f) {
+    f("pixelDragThreshold", pixelDragThreshold);
+    f("sendNavigationEvents", sendNavigationEvents);
+}
 
 void EventSystem::OnEnable() {
     if (UiSystem* ui = UiSystem::Find()) ui->AddEventSystem(*this);
@@ -149,6 +154,51 @@ void EventSystem::SelectOnPress(SceneObject* hit) {
     SetSelectedGameObject(selectable);
 }
 
+void EventSystem::Navigate(const NavigationRequest& request) {
+    UiSystem* ui = UiSystem::Find();
+    if (!sendNavigationEvents || !request.any() || !ui) return;
+    const std::vector<Canvas*> canvases = ui->SortedCanvases();
+    if (request.cancel) Cancel(canvases);
+    if (!request.move && request.tab == 0 && !request.submit) return;
+
+    CollectTargets();
+    const std::vector<NavigationTarget> targets = ui_navigation::Reachable(
+        canvases, glm::vec2(ui->screenSize()), [this](glm::vec2 point) { return RaycastTop(point).gameObject.get(); });
+    SceneObject* selected = selected_.get();
+    const NavigationTarget* current =
+        ui_navigation::Find(selected ? selected->GetComponent<Selectable>() : nullptr, targets);
+    if (request.move || request.tab != 0) {
+        if (const NavigationTarget* next = NextSelection(current, request, targets)) {
+            SetSelectedGameObject(&next->selectable->sceneObject());
+            selectionShown_ = true;
+        }
+        return;
+    }
+    // A selection nobody can see, or one out of reach behind a panel, is not pressed.
+    if (current && selectionShown_) Guarded(*current->selectable, "OnSubmit", [&] { current->selectable->OnSubmit(); });
+}
+
+const NavigationTarget* EventSystem::NextSelection(const NavigationTarget* current, const NavigationRequest& request,
+                                                   const std::vector<NavigationTarget>& targets) {
+    if (!current) return ui_navigation::FirstOnTop(targets);
+    // The first key only shows where the focus is.
+    if (!selectionShown_) return current;
+    if (request.tab != 0) return ui_navigation::InOrder(current->selectable, request.tab, targets);
+    bool taken = false;
+    Guarded(*current->selectable, "OnMove", [&] { taken = current->selectable->OnMove(*request.move); });
+    if (taken) return current;
+    const NavigationTarget* found = ui_navigation::InDirection(current->rect, *request.move, targets);
+    return found ? found : current;
+}
+
+void EventSystem::Cancel(const std::vector<Canvas*>& canvases) {
+    bool closed = false;
+    for (Selectable* selectable : ui_navigation::Enabled(canvases)) {
+        Guarded(*selectable, "OnCancel", [&] { closed = selectable->OnCancel() || closed; });
+    }
+    if (closed) NavigationInput::UseCancel();
+}
+
 void EventSystem::Press(PointerEventData& p) {
     SceneObject* hit = p.pointerCurrentRaycast.gameObject.get();
     p.eligibleForClick = true;
@@ -157,6 +207,7 @@ void EventSystem::Press(PointerEventData& p) {
     p.useDragThreshold = true;
     p.pressPosition = p.position;
     p.pointerPressRaycast = p.pointerCurrentRaycast;
+    selectionShown_ = false;
     SelectOnPress(hit);
     EnterExit(p, hit);
 

@@ -2,6 +2,7 @@
 
 #include "platform/core/FieldVisitor.h"
 #include "platform/ui/CanvasGroup.h"
+#include "platform/ui/EventSystem.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/PointerEventData.h"
 
@@ -47,7 +48,12 @@ Selectable::State Selectable::currentState() const {
     bool pressedInside = false;
     for (int id : pressedBy_) pressedInside = pressedInside || inside_.contains(id);
     if (pressedInside) return State::Pressed;
-    return inside_.empty() ? State::Normal : State::Highlighted;
+    return inside_.empty() && !HasFocus() ? State::Normal : State::Highlighted;
+}
+
+bool Selectable::HasFocus() const {
+    const EventSystem* events = EventSystem::current();
+    return events && events->selectionShown() && events->currentSelectedGameObject() == &sceneObject();
 }
 
 void Selectable::ShowState(State state, bool instant) {
@@ -82,5 +88,11 @@ void Selectable::OnPointerUp(PointerEventData& event) { pressedBy_.erase(event.p
 void Selectable::OnPointerEnter(PointerEventData& event) { inside_.insert(event.pointerId); }
 
 void Selectable::OnPointerExit(PointerEventData& event) { inside_.erase(event.pointerId); }
+
+bool Selectable::OnMove(MoveDirection) { return false; }
+
+void Selectable::OnSubmit() {}
+
+bool Selectable::OnCancel() { return false; }
 
 }  // namespace ic

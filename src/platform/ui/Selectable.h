@@ -5,6 +5,7 @@
 #include "platform/core/Color.h"
 #include "platform/core/Component.h"
 #include "platform/ui/EventHandlers.h"
+#include "platform/ui/MoveDirection.h"
 
 namespace ic {
 
@@ -13,6 +14,8 @@ class Graphic;
 // Base of the widgets a player works (buttons, toggles, sliders, dropdowns):
 // the interactable switch, which enclosing groups can veto, and the colour
 // tint of the target graphic for normal, highlighted, pressed and disabled.
+// Highlighted is a pointer over it, or the keyboard and gamepad focus on it
+// (the event system's selection once a navigation key has shown it).
 class Selectable : public Component,
                    public IPointerDownHandler,
                    public IPointerUpHandler,
@@ -53,7 +56,18 @@ public:
     void OnPointerEnter(PointerEventData& event) override;
     void OnPointerExit(PointerEventData& event) override;
 
+    // Keyboard and gamepad navigation, sent to the selected widget.
+    // True when the widget takes the move itself (a slider along its track);
+    // false lets the selection move on.
+    virtual bool OnMove(MoveDirection direction);
+    // Return, keypad Enter or pad A: what a click does.
+    virtual void OnSubmit();
+    // Escape or pad B, sent to every widget: closes what it has open; false
+    // when nothing was.
+    virtual bool OnCancel();
+
 private:
+    bool HasFocus() const;
     void ShowState(State state, bool instant);
 
     std::set<int> pressedBy_;  // pointers that went down on it and are still down

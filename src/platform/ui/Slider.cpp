@@ -13,6 +13,11 @@ namespace ic {
 
 IC_REGISTER_COMPONENT(Slider);
 
+namespace {
+// The share of the range one navigation step moves the value.
+constexpr float kNavigationStep = 0.1f;
+}  // namespace
+
 void Slider::Fields(FieldVisitor& f) {
     Selectable::Fields(f);
     f("fillRect", fillRect);
@@ -140,6 +145,15 @@ void Slider::OnPointerDown(PointerEventData& event) {
 
 void Slider::OnDrag(PointerEventData& event) {
     if (MayDrag(event)) UpdateDrag(event);
+}
+
+bool Slider::OnMove(MoveDirection move) {
+    const bool sideways = move == MoveDirection::Left || move == MoveDirection::Right;
+    if (sideways != (axis() == 0) || !isActiveAndEnabled() || !IsInteractable()) return false;
+    const bool towardsMax = (move == MoveDirection::Right || move == MoveDirection::Up) != reversed();
+    const float step = wholeNumbers_ ? 1.0f : (maxValue_ - minValue_) * kNavigationStep;
+    SetValue(value_ + (towardsMax ? step : -step));
+    return true;
 }
 
 }  // namespace ic

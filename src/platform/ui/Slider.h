@@ -11,7 +11,8 @@ class RectTransform;
 
 // A value between minValue and maxValue, shown by a fill rectangle stretched
 // from its start edge and a handle placed along the way; dragging anywhere on
-// the track (the handle's or fill's parent) sets it.
+// the track (the handle's or fill's parent) sets it. Navigating along its
+// direction steps the value by a tenth of the range (by 1 for whole numbers).
 class Slider : public Selectable, public IDragHandler {
     IC_COMPONENT(Slider)
 public:
@@ -26,6 +27,7 @@ public:
     void OnEnable() override;
     void OnPointerDown(PointerEventData& event) override;
     void OnDrag(PointerEventData& event) override;
+    bool OnMove(MoveDirection move) override;
 
     float value() const { return value_; }
     void SetValue(float v) { Set(v, true); }

@@ -70,4 +70,8 @@ void Toggle::OnPointerClick(PointerEventData& event) {
     SetIsOn(!isOn_);
 }
 
+void Toggle::OnSubmit() {
+    if (isActiveAndEnabled() && IsInteractable()) SetIsOn(!isOn_);
+}
+
 }  // namespace ic

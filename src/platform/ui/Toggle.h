@@ -7,7 +7,7 @@ namespace ic {
 
 class ToggleGroup;
 
-// An on/off switch: a click flips it; `graphic` (a check mark) shows while on.
+// An on/off switch: a click or a submit flips it; `graphic` (a check mark) shows while on.
 class Toggle : public Selectable, public IPointerClickHandler {
     IC_COMPONENT(Toggle)
 public:
@@ -18,6 +18,7 @@ public:
     void OnEnable() override;
     void OnDisable() override;
     void OnPointerClick(PointerEventData& event) override;
+    void OnSubmit() override;
 
     bool isOn() const { return isOn_; }
     void SetIsOn(bool on) { Set(on, true); }

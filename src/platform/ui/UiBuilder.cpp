@@ -14,6 +14,15 @@
 #include "platform/ui/UiImage.h"
 
 namespace ic {
+namespace {
+
+// The highlighted tints of the widgets built here, strong enough to show the
+// keyboard and gamepad focus: coloured button faces brighten, the white boxes
+// and handles of toggles and sliders turn warm.
+constexpr Color kBrightenTint{1.35f, 1.35f, 1.35f, 1.0f};
+constexpr Color kWarmTint{1.0f, 0.8f, 0.3f, 1.0f};
+
+}  // namespace
 
 UiRectSpec UiRectSpec::At(glm::vec2 anchor, glm::vec2 size, glm::vec2 offset) {
     UiRectSpec place;
@@ -84,6 +93,7 @@ Button& UiBuilder::MakeButton(Transform& parent, const std::string& name, const 
                               const UiRectSpec& place, const Color& colour) {
     UiImage& face = MakePanel(parent, name, colour, place);
     auto* button = face.sceneObject().AddComponent<Button>();
+    button->colors.highlightedColor = kBrightenTint;
     const int fontSize = static_cast<int>(place.size.y * 0.45f);
     MakeLabel(face.transform(), "Text", label, fontSize > 0 ? fontSize : 28);
     return *button;
@@ -107,6 +117,7 @@ Slider& UiBuilder::MakeSlider(Transform& parent, const std::string& name, const 
     slider->fillRect = fill.sceneObject().GetComponent<RectTransform>();
     slider->handleRect = handle.sceneObject().GetComponent<RectTransform>();
     slider->targetGraphic = &handle;
+    slider->colors.highlightedColor = kWarmTint;
     slider->SetMinValue(minValue);
     slider->SetMaxValue(maxValue);
     slider->SetValueWithoutNotify(value);
@@ -125,6 +136,7 @@ Toggle& UiBuilder::MakeToggle(Transform& parent, const std::string& name, const 
     MakeLabel(root.transform(), "Label", label, static_cast<int>(box * 0.6f), text, TextAnchor::MiddleLeft);
     auto* toggle = root.sceneObject().AddComponent<Toggle>();
     toggle->targetGraphic = &background;
+    toggle->colors.highlightedColor = kWarmTint;
     toggle->graphic = &check;
     toggle->SetIsOnWithoutNotify(isOn);
     return *toggle;

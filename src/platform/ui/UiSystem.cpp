@@ -6,6 +6,7 @@
 #include "platform/core/Guarded.h"
 #include "platform/core/Log.h"
 #include "platform/core/Resources.h"
+#include "platform/core/Time.h"
 #include "platform/render/Texture.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/DebugGui.h"
@@ -118,10 +119,12 @@ void UiSystem::PollInput() {
         if (t.phase == TouchPhase::Began) guiPresses_[t.fingerId] = t.position;
     }
     RunLayout();
+    const NavigationRequest navigation = navigation_.Read(Time::unscaledTime());
     if (EventSystem* events = eventSystem()) {
         events->ProcessPointers(touches_);
         if (touches_.empty()) events->ProcessHover(Input::mousePosition());
         events->ProcessScroll(Input::mousePosition(), Input::mouseScrollDelta());
+        events->Navigate(navigation);
     }
 }
 

@@ -12,6 +12,7 @@
 #include "platform/core/EngineSystem.h"
 #include "platform/core/Ref.h"
 #include "platform/input/Input.h"
+#include "platform/ui/NavigationInput.h"
 #include "platform/ui/UiDrawList.h"
 
 namespace ic {
@@ -24,8 +25,8 @@ class Fonts;
 class Texture;
 
 // The UI's part of the frame loop. In PollInput (after the input hub has its
-// frame) it lays the canvases out and hands the pointers to the event system,
-// so every Update sees this frame's clicks. In Render it fills one draw list:
+// frame) it lays the canvases out and hands the pointers and the navigation
+// keys to the event system, so every Update sees this frame's clicks. In Render it fills one draw list:
 // the canvases in sorting order, then the debug GUI on top. Add it before the
 // renderer so the renderer draws this frame's list.
 class UiSystem final : public EngineSystem {
@@ -92,6 +93,9 @@ private:
     std::vector<GuiEntry> gui_;
     std::unique_ptr<DebugGui> guiFrame_;
     std::vector<Touch> touches_;
+    // Kept here rather than in an event system: a held key keeps its repeat
+    // pace when a panel with an event system of its own opens.
+    NavigationInput navigation_;
     std::map<int, glm::vec2> guiPresses_;
     UiDrawList drawList_;
 };

@@ -27,6 +27,7 @@ protected:
         Holder* h = car->AddComponent<Holder>();
         Holder* bodyHolder = body->AddComponent<Holder>();
         h->count = 4;
+        h->mode = Holder::Mode::Wild;
         h->target = outside;
         h->point = &wheel->transform();
         h->partner = bodyHolder;
@@ -43,6 +44,7 @@ TEST_F(TemplateFixture, CloneRemapsReferencesInsideTheTreeAndKeepsOutsideOnes) {
     SceneObject* copy = Instantiate(*car, glm::vec3(10, 0, 0), glm::angleAxis(glm::radians(90.0f), glm::vec3(0, 1, 0)));
     Holder& h = *copy->GetComponent<Holder>();
     EXPECT_EQ(h.count, 4);
+    EXPECT_EQ(h.mode, Holder::Mode::Wild);
     EXPECT_EQ(h.target.get(), world);
     EXPECT_EQ(h.point->sceneObject().parentObject(), copy);
     EXPECT_EQ(h.partner->sceneObject().name(), "Body");

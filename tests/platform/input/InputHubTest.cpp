@@ -66,7 +66,7 @@ TEST_F(InputHub, NamesReadTheirKeys) {
         {"a", KeyCode::A},                 {"z", KeyCode::Z},                {"0", KeyCode::Alpha0},
         {"9", KeyCode::Alpha9},            {"f11", KeyCode::F11},            {"escape", KeyCode::Escape},
         {"left shift", KeyCode::LeftShift}, {"right ctrl", KeyCode::RightControl}, {"page down", KeyCode::PageDown},
-        {"-", KeyCode::Minus},             {".", KeyCode::Period},
+        {"-", KeyCode::Minus},             {".", KeyCode::Period},           {"keypad enter", KeyCode::KeypadEnter},
         {"joystick button 0", KeyCode::JoystickButton0},
         {"joystick button 19", PadKey(0, 19)},
         {"joystick 1 button 10", PadKey(1, 10)},
@@ -103,6 +103,28 @@ TEST(KeyNames, EveryKeyHasOneNameThatReadsBack) {
     std::sort(seen.begin(), seen.end());
     EXPECT_EQ(std::adjacent_find(seen.begin(), seen.end()), seen.end());
     EXPECT_EQ(KeyName(KeyCode::None), "");
+}
+
+TEST_F(InputHub, AUsedPressIsGoneForTheRestOfTheFrameButTheKeyStaysHeld) {
+    InputFeed::SetKey(KeyCode::Escape, true);
+    InputFeed::SetKey(KeyCode::Return, true);
+    InputFeed::UseKeyDown(KeyCode::Escape);
+    EXPECT_EQ(StateOf(KeyCode::Escape), (KeyState{false, true, false}));
+    EXPECT_EQ(StateOf(KeyCode::Return), (KeyState{true, true, false})) << "other keys keep their press";
+    NextFrame();
+    InputFeed::SetKey(KeyCode::Escape, false);
+    EXPECT_EQ(StateOf(KeyCode::Escape), (KeyState{false, false, true}));
+}
+
+TEST_F(InputHub, UsingAnAnyPadButtonTakesEachPadsPressOfIt) {
+    InputFeed::SetGamepadButton(1, 1, true);
+    InputFeed::SetGamepadButton(3, 1, true);
+    InputFeed::SetGamepadButton(2, 0, true);
+    InputFeed::UseKeyDown(PadKey(0, 1));
+    for (const char* name : {"joystick button 1", "joystick 1 button 1", "joystick 3 button 1"}) {
+        EXPECT_EQ(StateOf(name), (KeyState{false, true, false})) << name;
+    }
+    EXPECT_EQ(StateOf("joystick 2 button 0"), (KeyState{true, true, false})) << "another button keeps its press";
 }
 
 TEST_F(InputHub, MouseButtonsPositionAndScroll) {

@@ -139,7 +139,7 @@ TEST_F(Translation, ScancodesBecomeKeys) {
         {SDL_SCANCODE_ESCAPE, KeyCode::Escape}, {SDL_SCANCODE_LEFT, KeyCode::LeftArrow},
         {SDL_SCANCODE_UP, KeyCode::UpArrow},   {SDL_SCANCODE_RCTRL, KeyCode::RightControl},
         {SDL_SCANCODE_LSHIFT, KeyCode::LeftShift}, {SDL_SCANCODE_PAGEUP, KeyCode::PageUp},
-        {SDL_SCANCODE_PERIOD, KeyCode::Period},
+        {SDL_SCANCODE_PERIOD, KeyCode::Period}, {SDL_SCANCODE_KP_ENTER, KeyCode::KeypadEnter},
     };
     for (const auto& [scancode, key] : cases) {
         EXPECT_EQ(Feed(Key(SDL_KEYDOWN, scancode)), AppEvent::None);

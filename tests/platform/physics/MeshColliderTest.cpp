@@ -9,6 +9,7 @@
 #include "platform/physics/MeshCollider.h"
 #include "platform/physics/Physics.h"
 #include "platform/physics/Rigidbody.h"
+#include "platform/render/Mesh.h"
 
 namespace ic::test {
 namespace {
@@ -66,6 +67,25 @@ TEST_F(MeshColliderTest, TrianglesWithIndicesOutsideTheVertexListAreLeftOut) {
     mesh->SetMesh({{-1, 0, -1}, {-1, 0, 1}, {1, 0, -1}, {1, 0, 1}}, {0, 1, 2, 2, 1, 3});
     Step();
     EXPECT_TRUE(Physics::Raycast({0.9f, 1, 0.9f}, {0, -1, 0}));
+}
+
+TEST_F(MeshColliderTest, ASharedRenderMeshIsTheShapeAndItsEditsMoveTheSurface) {
+    auto plane = Mesh::Create("Ground");
+    plane->SetVertices({{-5, 0, -5}, {-5, 0, 5}, {5, 0, -5}, {5, 0, 5}});
+    plane->SetTriangles({0, 1, 2, 2, 1, 3});
+    SceneObject* o = SceneObject::Create("Ground");
+    auto* collider = o->AddComponent<MeshCollider>();
+    collider->SetSharedMesh(plane);
+    EXPECT_TRUE(collider->vertices.empty()) << "the shape is not copied into the saved lists";
+    EXPECT_EQ(collider->shapeTriangles(), (std::vector<int>{0, 1, 2, 2, 1, 3}));
+    RaycastHit hit;
+    ASSERT_TRUE(Physics::Raycast({1, 5, 1}, {0, -1, 0}, hit));
+    EXPECT_NEAR(hit.point.y, 0.0f, 1e-4f);
+    // Sinking the ground (as a river trench is cut) sinks what the wheels meet.
+    plane->SetVertices({{-5, -3, -5}, {-5, -3, 5}, {5, -3, -5}, {5, -3, 5}});
+    Step();
+    ASSERT_TRUE(Physics::Raycast({1, 5, 1}, {0, -1, 0}, hit));
+    EXPECT_NEAR(hit.point.y, -3.0f, 1e-4f);
 }
 
 TEST_F(MeshColliderTest, AConcaveMeshCannotMoveWithASimulatedBody) {

@@ -215,6 +215,9 @@ TEST_F(RenderFeatures, MultisamplingKeepsFlatAreasTheirColour) {
     flat->SetColor("_BaseColor", {0.2f, 0.4f, 0.8f, 1});
     AddMesh("Card", Primitives::Box({1, 1, 0.1f}), flat, {0, 0, 0});
     RenderQuality::SetQualityLevel(RenderQuality::kHigh);
+    Frame();
+    // The multisampled path as a hardware GL takes it (a software one draws without).
+    RenderQuality::SetGlRenderer("");
     ASSERT_GT(RenderQuality::activeProfile().msaaSamples, 1);
     const Image picture = Frame();
     Keep(picture, "multisampled");

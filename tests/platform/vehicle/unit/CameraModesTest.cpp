@@ -3,7 +3,9 @@
 
 #include "platform/core/SceneObject.h"
 #include "platform/core/Transform.h"
-#include "platform/vehicle/VehicleCamera.h"
+#include "platform/vehicle/FreeCameraMode.h"
+#include "platform/vehicle/LookAtCameraMode.h"
+#include "platform/vehicle/OrbitCameraMode.h"
 #include "support/EngineFixture.h"
 
 namespace ic::test {
@@ -96,24 +98,6 @@ TEST_F(CameraModes, FreeFliesWhereSteeredButStaysOnItsLeash) {
     free.Look({-360, 0});
     free.Update(*rig, car, glm::vec3(0));
     EXPECT_NEAR(rig->eulerAngles().y, 270, 1e-2f);
-}
-
-TEST_F(CameraModes, VehicleCameraSwitchesModesAfterTheFrameAndMovesItsRig) {
-    auto* camera = rig->sceneObject().AddComponent<VehicleCamera>();
-    camera->target = car;
-    Step();
-    EXPECT_NEAR(Distance(), 10, 1e-3f);
-    camera->mode = VehicleCamera::Mode::LookAt;
-    EXPECT_EQ(&camera->Active(), &camera->orbit());
-    Step();
-    EXPECT_EQ(&camera->Active(), &camera->lookAt());
-    EXPECT_EQ(rig->position(), camera->lookAt().point());
-    camera->Zoom(100);
-    EXPECT_EQ(camera->range.distance, camera->range.minDistance);
-    camera->target = nullptr;
-    const glm::vec3 left = rig->position();
-    Step();
-    EXPECT_EQ(rig->position(), left);
 }
 
 }  // namespace

@@ -1,0 +1,133 @@
+// The built driving world as the game draws it: the "Play" scene from the city
+// street, the highway and above a junction, at each quality level, 1280x720.
+#include <benchmark/benchmark.h>
+#include <epoxy/gl.h>
+#include <malloc.h>
+
+#include <algorithm>
+#include <chrono>
+#include <filesystem>
+#include <memory>
+#include <vector>
+
+#include "platform/audio/AudioSystem.h"
+#include "platform/core/Engine.h"
+#include "platform/core/FrameClock.h"
+#include "platform/core/MemoryPrefsStore.h"
+#include "platform/core/SceneManager.h"
+#include "platform/core/SceneObject.h"
+#include "platform/core/SceneQueries.h"
+#include "platform/core/Transform.h"
+#include "platform/input/HeadlessInput.h"
+#include "platform/render/AssetLibrary.h"
+#include "platform/render/Camera.h"
+#include "platform/render/HeadlessGlContext.h"
+#include "platform/render/RenderQuality.h"
+#include "platform/render/RenderSettings.h"
+#include "platform/render/RenderSystem.h"
+#include "platform/ui/UiSystem.h"
+
+namespace ic {
+namespace {
+
+// The asset tree built next to this program (build/<preset>/bin/../assets), or $IC_ASSETS.
+std::filesystem::path BuiltAssets() {
+    if (const char* dir = std::getenv("IC_ASSETS")) return dir;
+    return std::filesystem::canonical("/proc/self/exe").parent_path().parent_path() / "assets";
+}
+
+struct Viewpoint {
+    const char* chain;  // the GPS chain the camera stands over
+    int node;
+    glm::vec3 offset;  // from that node
+};
+
+constexpr Viewpoint kViews[] = {
+    {"GPS/GPS_City0_MainSouth", 2, {0.0f, 3.0f, -6.0f}},
+    {"GPS/GPS_Highway_1", 30, {0.0f, 5.0f, -6.0f}},
+    {"GPS/GPS_City2_CrossSouthRight", 0, {-40.0f, 45.0f, -40.0f}},
+};
+
+void BM_RenderWorld(benchmark::State& state) {
+    mallopt(M_MMAP_THRESHOLD, 32 * 1024 * 1024);
+    mallopt(M_TRIM_THRESHOLD, 256 * 1024 * 1024);
+    mallopt(M_TOP_PAD, 64 * 1024 * 1024);
+    const Viewpoint& view = kViews[state.range(0)];
+    std::string error;
+    std::unique_ptr<HeadlessGlContext> context = HeadlessGlContext::Create(1280, 720, &error);
+    if (!context) {
+        state.SkipWithError(error.c_str());
+        return;
+    }
+    {
+        EngineOptions options;
+        options.assetsDir = BuiltAssets();
+        options.dataDir = std::filesystem::temp_directory_path();
+        options.clock = std::make_unique<FixedFrameClock>(1.0 / 60.0);
+        options.prefs = std::make_unique<MemoryPrefsStore>();
+        Engine engine(std::move(options));
+        engine.AddSystem(std::make_unique<AssetLibrary>());
+        engine.AddSystem(std::make_unique<HeadlessInput>());
+        auto ui = std::make_unique<UiSystem>();
+        UiSystem* lists = ui.get();
+        engine.AddSystem(std::move(ui));
+        engine.AddSystem(std::make_unique<AudioSystem>(AudioSystemOptions{.output = AudioOutput::Silent}));
+        auto system = std::make_unique<RenderSystem>();
+        RenderSystem* render = system.get();
+        render->SetFrameTarget(context->target());
+        render->SetUiSource([lists](std::vector<const UiDrawList*>& out) { out.push_back(&lists->drawList()); });
+        engine.AddSystem(std::move(system));
+        RenderQuality::SetQualityLevel(static_cast<int>(state.range(1)));
+        if (!engine.Scenes().LoadSceneImmediate("Play")) {
+            state.SkipWithError("no built Play scene");
+            return;
+        }
+        engine.Frame();
+        // The rig's camera gives way to one standing at the viewpoint.
+        for (Camera* camera : FindObjectsOfType<Camera>()) camera->SetEnabled(false);
+        SceneObject* node = FindObject(view.chain);
+        if (!node || node->transform().childCount() == 0) {
+            state.SkipWithError("viewpoint not in the scene");
+            return;
+        }
+        const auto& nodes = node->transform().children();
+        const glm::vec3 at = nodes[std::min<size_t>(static_cast<size_t>(view.node), nodes.size() - 1)]->position();
+        const glm::vec3 ahead = nodes[std::min<size_t>(static_cast<size_t>(view.node) + 6, nodes.size() - 1)]->position();
+        SceneObject* eye = SceneObject::Create("BenchCamera");
+        Camera* camera = eye->AddComponent<Camera>();
+        camera->farClipPlane = 1000.0f;
+        const glm::vec3 along = glm::normalize(ahead - at);
+        eye->transform().SetPosition(at + glm::vec3(0, view.offset.y, 0) + along * view.offset.z +
+                                     glm::vec3(view.offset.x, 0, 0));
+        eye->transform().LookAt(view.offset.x != 0.0f ? at : ahead + glm::vec3(0, 1, 0));
+        engine.Frame();
+        engine.Frame();
+        glFinish();
+
+        std::vector<double> frames;
+        for (auto _ : state) {
+            const auto start = std::chrono::steady_clock::now();
+            engine.Frame();
+            glFinish();
+            frames.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+        }
+        std::sort(frames.begin(), frames.end());
+        const RenderStats& stats = render->stats();
+        state.counters["median_ms"] = frames.empty() ? 0.0 : frames[frames.size() / 2];
+        state.counters["draw_calls"] = stats.drawCalls;
+        state.counters["triangles"] = stats.triangles;
+        state.counters["visible"] = stats.visibleRenderers;
+        state.counters["shadow_draws"] = stats.shadowCasterDraws;
+        state.counters["light_pools"] = stats.lightPools;
+    }
+    RenderSettings::Reset();
+    RenderQuality::Reset();
+}
+// Viewpoint (0 city street, 1 highway, 2 junction from above), quality level (0 low, 1 medium, 2 high).
+BENCHMARK(BM_RenderWorld)
+    ->ArgsProduct({{0, 1, 2}, {0, 1, 2}})
+    ->Unit(benchmark::kMillisecond)
+    ->MinTime(2.0);
+
+}  // namespace
+}  // namespace ic

@@ -1,0 +1,9 @@
+#include "driving/CommonOnScreenControl.h"
+
+#include "platform/core/ComponentRegistry.h"
+
+namespace ic {
+
+IC_REGISTER_COMPONENT(CommonOnScreenControl);
+
+}  // namespace ic

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "platform/core/Component.h"
+#include "platform/ui/UiAction.h"
+
+namespace ic {
+
+// The hub the on-screen controls, the desktop bindings and the train screen
+// write, and the vehicle's and the train's input components read. Values are
+// stored as given, not clamped; steer is -1..1 with negative to the left.
+class GameInput : public Component, public IUiActionTarget {
+    IC_COMPONENT(GameInput)
+public:
+    static inline float accelAmount = 0.0f;
+    static inline float steerAmount = 0.0f;
+    static inline float brakeAmount = 0.0f;
+    static inline float handbrakeAmount = 0.0f;
+    static inline bool reverse = false;
+    // A desktop key or the gamepad stick is steering: the vehicle follows
+    // steerAmount whatever the saved scheme, so the keyboard always steers.
+    static inline bool steerFromHub = false;
+    // The on-screen wheel's angle in degrees, positive clockwise. Kept here, not
+    // on the wheel, so the steering can be read without one; it outlives scenes.
+    static inline float wheelAngle = 0.0f;
+
+    static void VehicleAccel(float amount);
+    static void VehicleSteer(float amount);
+    static void VehicleBrake(float amount);
+    static void VehicleHandbrake(float amount);
+    static void ResetBrake();
+    static void TrainThrottle(float amount);
+    static void TrainBrake(float amount);
+    static void TrainReverseToggle(bool isOn);
+    // Every value back to rest: a pedal held while the game pauses or the
+    // scene changes must not keep driving the vehicle afterwards.
+    static void ResetAll();
+
+    bool InvokeUiAction(std::string_view method, const UiArgument& argument) override;
+    void Start() override;
+    // A pedal under the finger never sees its release once the pause panel covers it.
+    void Update() override;
+    void OnApplicationPause(bool paused) override;
+};
+
+}  // namespace ic
