@@ -31,7 +31,9 @@
 #include "scenes/CameraRig.h"
 #include "scenes/DrivingControls.h"
 #include "scenes/LampButtons.h"
+#include "scenes/RouteRibbon.h"
 #include "scenes/SceneBasics.h"
+#include "scenes/TripScreen.h"
 #include "services/ads/AdsManager.h"
 #include "ui/SoundManager.h"
 #include "world/WorldBuilder.h"
@@ -41,7 +43,7 @@
 namespace ic::author {
 namespace {
 
-void AddScreen(GameManager& manager) {
+Transform& AddScreen(GameManager& manager) {
     Canvas& canvas = UiBuilder::MakeCanvas("DrivingCanvas");
     Transform& root = canvas.transform();
 
@@ -76,6 +78,7 @@ void AddScreen(GameManager& manager) {
               manager, "TombolMore");
     pausePanel.sceneObject().SetActive(false);
     manager.pausePanel = &pausePanel.sceneObject();
+    return root;
 }
 
 // A billboard by the highway out of the first city, showing the promotion.
@@ -144,12 +147,13 @@ bool DrivingScene::Build(AuthoringContext& context, const Variant& variant) {
     for (const std::string& path : VehicleTemplates::Paths()) {
         manager->Vehicle.emplace_back(context.engine.TemplateStore().Load(path));
     }
-    AddScreen(*manager);
+    Transform& screen = AddScreen(*manager);
     if (!AddWorld(context, scene, variant.sceneName, *manager)) return false;
     // After the world: the manager gathers the nodes that are live when it wakes.
     auto* gps = SceneObject::Create("GPSManager")->AddComponent<GPSManager>();
     gps->gameManager = manager;
     manager->gpsManager = gps;
+    AddTripScreen(screen, *manager, *gps, AddRouteRibbon());
     AddCentreLines();
     return SaveGeneratedMeshes(context.assets, scene, "World/" + variant.sceneName) && context.assets.SaveScene(scene);
 }

@@ -13,6 +13,8 @@
 #include "platform/ui/UiBuilder.h"
 #include "platform/ui/UiImage.h"
 #include "scenes/GlobalObjects.h"
+#include "scenes/PlayModes.h"
+#include "scenes/RouteScreen.h"
 #include "scenes/SceneBasics.h"
 #include "ui/MainMenuScreen.h"
 #include "ui/SoundManager.h"
@@ -58,6 +60,8 @@ bool MenuScene::Build(AuthoringContext& context) {
     Button& play = UiBuilder::MakeButton(root, "PlayButton", "PLAY", UiRectSpec::Centered({0.5f, 0.32f}, {520, 150}));
     BindClick(play, *screen, "TombolPlay");
     screen->balanceLabel = &balance;
+    AddRouteScreen(root, *screen);
+    AddPlayModes(root, *screen);
     return context.assets.SaveScene(scene);
 }
 

@@ -1,0 +1,7 @@
+#include "scenes/RouteRibbon.h"
+
+namespace ic::author {
+
+GPSRoute* AddRouteRibbon() { return nullptr; }
+
+}  // namespace ic::author
