@@ -2,8 +2,6 @@
 #include <epoxy/gl.h>
 #include <malloc.h>
 
-#include <algorithm>
-#include <chrono>
 #include <cmath>
 #include <memory>
 #include <vector>
@@ -23,6 +21,7 @@
 #include "platform/render/RenderQuality.h"
 #include "platform/render/RenderSettings.h"
 #include "platform/render/RenderSystem.h"
+#include "FrameTiming.h"
 
 namespace ic {
 namespace {
@@ -146,21 +145,8 @@ void BM_RenderCityBlock(benchmark::State& state) {
         engine.Frame();
         glFinish();
 
-        std::vector<double> frames;
-        for (auto _ : state) {
-            const auto start = std::chrono::steady_clock::now();
-            engine.Frame();
-            glFinish();
-            frames.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
-        }
-        std::sort(frames.begin(), frames.end());
+        TimeRenderedFrames(state, engine, *render);
         state.SetLabel(context->rendererName());
-        const RenderStats& stats = render->stats();
-        state.counters["median_ms"] = frames.empty() ? 0.0 : frames[frames.size() / 2];
-        state.counters["draw_calls"] = stats.drawCalls;
-        state.counters["shadow_draws"] = stats.shadowCasterDraws;
-        state.counters["batch_draws"] = stats.batchDraws;
-        state.counters["triangles"] = stats.triangles;
         state.counters["batches"] = render->staticBatchCount();
         RenderSettings::Reset();
         RenderQuality::Reset();

@@ -5,7 +5,6 @@
 #include <malloc.h>
 
 #include <algorithm>
-#include <chrono>
 #include <filesystem>
 #include <memory>
 #include <vector>
@@ -26,6 +25,7 @@
 #include "platform/render/RenderSettings.h"
 #include "platform/render/RenderSystem.h"
 #include "platform/ui/UiSystem.h"
+#include "FrameTiming.h"
 
 namespace ic {
 namespace {
@@ -104,21 +104,8 @@ void BM_RenderWorld(benchmark::State& state) {
         engine.Frame();
         glFinish();
 
-        std::vector<double> frames;
-        for (auto _ : state) {
-            const auto start = std::chrono::steady_clock::now();
-            engine.Frame();
-            glFinish();
-            frames.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
-        }
-        std::sort(frames.begin(), frames.end());
-        const RenderStats& stats = render->stats();
-        state.counters["median_ms"] = frames.empty() ? 0.0 : frames[frames.size() / 2];
-        state.counters["draw_calls"] = stats.drawCalls;
-        state.counters["triangles"] = stats.triangles;
-        state.counters["visible"] = stats.visibleRenderers;
-        state.counters["shadow_draws"] = stats.shadowCasterDraws;
-        state.counters["light_pools"] = stats.lightPools;
+        TimeRenderedFrames(state, engine, *render);
+        state.counters["light_pools"] = render->stats().lightPools;
     }
     RenderSettings::Reset();
     RenderQuality::Reset();
