@@ -7,7 +7,10 @@
 #include "driving/TransmissionManager.h"
 #include "platform/core/ComponentRegistry.h"
 #include "platform/core/FieldVisitor.h"
+#include "platform/core/SceneObject.h"
+#include "platform/core/SceneQueries.h"
 #include "platform/input/Input.h"
+#include "vehicle/VehicleLamp.h"
 
 namespace ic {
 namespace {
@@ -51,6 +54,7 @@ IC_REGISTER_COMPONENT(DesktopDrivingKeys);
 
 void DesktopDrivingKeys::Fields(FieldVisitor& f) {
     f("transmission", transmission);
+    f("Player", Player);
     f("stickDeadZone", stickDeadZone);
     f("triggerDeadZone", triggerDeadZone);
 }
@@ -71,10 +75,12 @@ void DesktopDrivingKeys::Update() {
     if (throttle) *throttle *= direction;
     Drive(accelHeld_, throttle, GameInput::VehicleAccel);
 
+    const bool wasBraking = brakeHeld_;
     Drive(brakeHeld_,
           Stronger(KeyAxis(false, Held(KeyCode::DownArrow, KeyCode::S)),
                    Beyond(Input::GetGamepadAxis(kPad, "left trigger"), triggerDeadZone)),
           GameInput::VehicleBrake);
+    if (brakeHeld_ != wasBraking) BrakeLamps(brakeHeld_);
 
     Drive(steerHeld_,
           Stronger(KeyAxis(Held(KeyCode::LeftArrow, KeyCode::A), Held(KeyCode::RightArrow, KeyCode::D)),
@@ -88,10 +94,23 @@ void DesktopDrivingKeys::Update() {
 void DesktopDrivingKeys::OnDisable() {
     // Hidden with the controls (the pause panel): whatever was held lets go.
     Drive(accelHeld_, std::nullopt, GameInput::VehicleAccel);
+    if (brakeHeld_) BrakeLamps(false);
     Drive(brakeHeld_, std::nullopt, GameInput::VehicleBrake);
     Drive(steerHeld_, std::nullopt, GameInput::VehicleSteer);
     Drive(handbrakeHeld_, std::nullopt, GameInput::VehicleHandbrake);
     GameInput::steerFromHub = false;
+}
+
+void DesktopDrivingKeys::BrakeLamps(bool lit) {
+    // A vehicle destroyed since reads as unset, and its successor is found by the tag.
+    if (!Player) Player = FindWithTag("Player");
+    VehicleLamp* lamp = Player ? Player->GetComponent<VehicleLamp>() : nullptr;
+    if (!lamp) return;
+    if (lit) {
+        lamp->TombolRem();
+    } else {
+        lamp->TombolRemOff();
+    }
 }
 
 }  // namespace ic

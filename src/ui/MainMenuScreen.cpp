@@ -1,10 +1,9 @@
 #include "ui/MainMenuScreen.h"
 
 #include "core/CurrencyManager.h"
-#include "core/LoadingManager.h"
 #include "platform/core/ComponentRegistry.h"
 #include "platform/core/FieldVisitor.h"
-#include "platform/core/Prefs.h"
+#include "platform/core/Transform.h"
 #include "platform/ui/Text.h"
 #include "ui/SoundManager.h"
 
@@ -14,13 +13,15 @@ IC_REGISTER_COMPONENT(MainMenuScreen);
 
 void MainMenuScreen::Fields(FieldVisitor& f) {
     f("balanceLabel", balanceLabel);
-    f("startCity", startCity);
-    f("finishCity", finishCity);
-    f("drivingScene", drivingScene);
+    f("modesPanel", modesPanel);
+    f("routeScreen", routeScreen);
 }
 
 bool MainMenuScreen::InvokeUiAction(std::string_view method, const UiArgument& argument) {
-    static const UiActionTable<MainMenuScreen> actions{{"TombolPlay", &MainMenuScreen::TombolPlay}};
+    static const UiActionTable<MainMenuScreen> actions{{"TombolPlay", &MainMenuScreen::TombolPlay},
+                                                       {"TombolCloseRoute", &MainMenuScreen::TombolCloseRoute},
+                                                       {"TombolModes", &MainMenuScreen::TombolModes},
+                                                       {"TombolCloseModes", &MainMenuScreen::TombolCloseModes}};
     return actions.Invoke(*this, method, argument);
 }
 
@@ -29,14 +30,26 @@ void MainMenuScreen::Start() {
 }
 
 void MainMenuScreen::TombolPlay() {
-    // A second press while the drive loads must not start a second load.
-    if (loading_) return;
-    loading_ = true;
     SoundManager::playClick();
-    Prefs::SetInt("Route_StartIndex", startCity);
-    Prefs::SetInt("Route_FinishIndex", finishCity);
-    Prefs::Save();
-    SceneLoading::Load(drivingScene);
+    if (!routeScreen) return;
+    // Over everything else on the first screen, whatever was added after it.
+    routeScreen->transform().SetAsLastSibling();
+    routeScreen->SetActive(true);
+}
+
+void MainMenuScreen::TombolCloseRoute() {
+    SoundManager::playClick();
+    if (routeScreen) routeScreen->SetActive(false);
+}
+
+void MainMenuScreen::TombolModes() {
+    SoundManager::playClick();
+    if (modesPanel) modesPanel->SetActive(true);
+}
+
+void MainMenuScreen::TombolCloseModes() {
+    SoundManager::playClick();
+    if (modesPanel) modesPanel->SetActive(false);
 }
 
 }  // namespace ic

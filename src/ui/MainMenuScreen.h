@@ -7,24 +7,24 @@ namespace ic {
 
 class Text;
 
-// The menu's first screen until the garage and the route map take over: the
-// balance and a button that drives the saved vehicle from the first city to the next.
+// The menu's first screen until the garage takes over: the balance, and the
+// buttons that open the route screen and the play modes.
 class MainMenuScreen : public Component, public IUiActionTarget {
     IC_COMPONENT(MainMenuScreen)
 public:
     Ref<Text> balanceLabel;
-    int startCity = 0;
-    int finishCity = 1;
-    std::string drivingScene = "Play";
+    Ref<SceneObject> modesPanel;
+    Ref<SceneObject> routeScreen;
 
     void Fields(FieldVisitor& f) override;
     bool InvokeUiAction(std::string_view method, const UiArgument& argument) override;
     void Start() override;
 
+    // Opens the route screen, where the trip is chosen and started.
     void TombolPlay();
-
-private:
-    bool loading_ = false;
+    void TombolCloseRoute();
+    void TombolModes();
+    void TombolCloseModes();
 };
 
 }  // namespace ic

@@ -1,7 +1,9 @@
 #include "driving/DesktopDrivingKeys.h"
 #include "driving/DrivingFixture.h"
 #include "driving/TransmissionManager.h"
+#include "platform/core/ObjectLifetime.h"
 #include "platform/core/SceneObject.h"
+#include "vehicle/VehicleLamp.h"
 
 namespace ic::test {
 namespace {
@@ -134,6 +136,87 @@ TEST_F(Keys, HidingTheControlsLetsGoOfEverythingHeld) {
     keys_->sceneObject().SetActive(true);
     game_.Step();
     EXPECT_EQ(GameInput::accelAmount, 1.0f);  // still held when shown again
+}
+
+// The driven car: its lamps, found by the tag as the game spawns it after the screen.
+class BrakeLamps : public Keys {
+protected:
+    BrakeLamps() {
+        SceneObject* car = SceneObject::Create("Car");
+        car->SetTag("Player");
+        lamp_ = car->AddComponent<VehicleLamp>();
+        game_.Step();
+    }
+
+    VehicleLamp* lamp_ = nullptr;
+};
+
+struct BrakeCase {
+    const char* name;
+    void (*hold)(bool down);
+};
+
+TEST_F(BrakeLamps, EveryBrakeControlLightsThemWhileHeld) {
+    const BrakeCase cases[] = {
+        {"down arrow", [](bool down) { InputFeed::SetKey(KeyCode::DownArrow, down); }},
+        {"S", [](bool down) { InputFeed::SetKey(KeyCode::S, down); }},
+        {"left trigger", [](bool down) { InputFeed::SetGamepadAxis(1, "left trigger", down ? 0.3f : 0.0f); }},
+    };
+    InputFeed::SetGamepadCount(1);
+    for (const BrakeCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.hold(true);
+        game_.Step();
+        EXPECT_TRUE(lamp_->isBraking);
+        game_.Step(5);
+        EXPECT_TRUE(lamp_->isBraking);
+        c.hold(false);
+        game_.Step();
+        EXPECT_FALSE(lamp_->isBraking);
+    }
+}
+
+TEST_F(BrakeLamps, TheKeysLeaveThePedalsLampsAloneWhileNothingIsHeld) {
+    // The on-screen pedal lit them; the keys must not put them out every frame.
+    lamp_->TombolRem();
+    game_.Step(3);
+    EXPECT_TRUE(lamp_->isBraking);
+    // A trigger resting inside its dead zone is not braking either.
+    InputFeed::SetGamepadCount(1);
+    InputFeed::SetGamepadAxis(1, "left trigger", 0.02f);
+    lamp_->TombolRemOff();
+    game_.Step(3);
+    EXPECT_FALSE(lamp_->isBraking);
+}
+
+TEST_F(BrakeLamps, HidingTheControlsWhileBrakingPutsThemOut) {
+    Hold(KeyCode::S, true);
+    ASSERT_TRUE(lamp_->isBraking);
+    keys_->sceneObject().SetActive(false);
+    EXPECT_FALSE(lamp_->isBraking);
+}
+
+TEST_F(BrakeLamps, TheVehicleHandedOverWinsOverTheTaggedOne) {
+    SceneObject* other = SceneObject::Create("OtherCar");
+    auto* handed = other->AddComponent<VehicleLamp>();
+    keys_->Player = other;
+    Hold(KeyCode::DownArrow, true);
+    EXPECT_TRUE(handed->isBraking);
+    EXPECT_FALSE(lamp_->isBraking);
+    Hold(KeyCode::DownArrow, false);
+    EXPECT_FALSE(handed->isBraking);
+}
+
+TEST_F(BrakeLamps, ANewCarAfterTheOldOneIsGoneIsFoundAgain) {
+    Hold(KeyCode::S, true);
+    Hold(KeyCode::S, false);
+    Destroy(&lamp_->sceneObject());
+    game_.Step();
+    SceneObject* next = SceneObject::Create("NextCar");
+    next->SetTag("Player");
+    auto* nextLamp = next->AddComponent<VehicleLamp>();
+    Hold(KeyCode::S, true);
+    EXPECT_TRUE(nextLamp->isBraking);
 }
 
 }  // namespace

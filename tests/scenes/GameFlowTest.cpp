@@ -34,8 +34,13 @@ TEST(GameFlow, StartUpMenuDrivePauseGarageAndBack) {
     EXPECT_EQ(game.Ads().shows(AdFormat::AppOpen), 1);
     EXPECT_EQ(game.Find("MenuCanvas/Balance/BalanceText")->GetComponent<Text>()->text, "10,000");
 
+    // PLAY opens the route screen: the first city to the next, then drive.
     ASSERT_TRUE(game.Click("MenuCanvas/PlayButton"));
-    game.Click("MenuCanvas/PlayButton");  // a second press while loading starts nothing
+    ASSERT_TRUE(game.Click("MenuCanvas/RouteScreen/StartList/Viewport/StartContent/City0"));
+    game.Step();
+    ASSERT_TRUE(game.Click("MenuCanvas/RouteScreen/FinishList/Viewport/FinishContent/City1"));
+    ASSERT_TRUE(game.Click("MenuCanvas/RouteScreen/PlayButton"));
+    game.Click("MenuCanvas/RouteScreen/PlayButton");  // a second press while loading starts nothing
     ASSERT_TRUE(game.StepUntil([&] { return game.ActiveScene().name() == "Play"; }, 5.0));
     ASSERT_TRUE(game.StepUntil([&] { return !loadingPanel->activeSelf(); }, 8.0));
     EXPECT_EQ(game.engine().Scenes().loading(), false);

@@ -16,6 +16,7 @@
 #include "platform/render/RenderSystem.h"
 #include "platform/input/Input.h"
 #include "platform/services/ScriptedAds.h"
+#include "platform/services/ScriptedAnalytics.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/UiSystem.h"
 #include "platform/services/ScriptedConsent.h"
@@ -40,11 +41,14 @@ HeadlessGame::HeadlessGame(HeadlessGameOptions options) {
     UiSystem* ui = Install(std::make_unique<UiSystem>());
     engine_->AddSystem(std::make_unique<AudioSystem>(AudioSystemOptions{.output = AudioOutput::Silent}));
     ads_ = Install(std::make_unique<ScriptedAds>());
+    analytics_ = Install(std::make_unique<ScriptedAnalytics>());
     consent_ = Install(std::make_unique<ScriptedConsent>());
     device_ = Install(std::make_unique<ScriptedDevice>());
     if (options.renderWidth > 0 && options.renderHeight > 0) {
         std::string error;
         gl_ = HeadlessGlContext::Create(options.renderWidth, options.renderHeight, &error);
+        // The UI lays itself out for the picture, as it does for a window.
+        InputFeed::SetScreenSize({options.renderWidth, options.renderHeight});
         if (!gl_) throw std::runtime_error("No offscreen drawing: " + error);
         auto renderer = std::make_unique<RenderSystem>();
         renderer->SetFrameTarget(gl_->target());

@@ -18,6 +18,7 @@ class FixedFrameClock;
 class HeadlessGlContext;
 class Image;
 class ScriptedAds;
+class ScriptedAnalytics;
 class ScriptedConsent;
 class ScriptedDevice;
 class Scene;
@@ -38,7 +39,7 @@ struct HeadlessGameOptions {
 
 // The whole game without a window: the built asset tree, in-memory prefs, a
 // seeded random source, a fixed clock, a fresh data folder, scripted
-// services (ads, consent, device) and input fed through InputFeed. Scene tests load a real scene and step it.
+// services (ads, analytics, consent, device) and input fed through InputFeed. Scene tests load a real scene and step it.
 class HeadlessGame {
 public:
     explicit HeadlessGame(HeadlessGameOptions options = {});
@@ -69,6 +70,7 @@ public:
     Image Screenshot() const;
     LogCapture& Log() { return log_; }
     ScriptedAds& Ads() { return *ads_; }
+    ScriptedAnalytics& Analytics() { return *analytics_; }
     ScriptedConsent& Consent() { return *consent_; }
     ScriptedDevice& Device() { return *device_; }
     const std::filesystem::path& dataDir() const { return dataDir_.Path(); }
@@ -81,6 +83,7 @@ private:
     TempDir dataDir_;
     FixedFrameClock* clock_ = nullptr;
     ScriptedAds* ads_ = nullptr;
+    ScriptedAnalytics* analytics_ = nullptr;
     ScriptedConsent* consent_ = nullptr;
     ScriptedDevice* device_ = nullptr;
     std::unique_ptr<HeadlessGlContext> gl_;

@@ -4,11 +4,13 @@
 #include "content/LampPictures.h"
 #include "content/VehicleLamps.h"
 #include "content/Looks.h"
+#include "content/RouteLooks.h"
 #include "content/SoundAssets.h"
 #include "content/UiTextures.h"
 #include "content/VehicleTemplates.h"
 #include "scenes/DrivingScene.h"
 #include "scenes/MenuScene.h"
+#include "scenes/RouteScreen.h"
 #include "scenes/ShowcaseScene.h"
 #include "world/WorldLooks.h"
 #include "world/WorldTemplates.h"
@@ -22,10 +24,12 @@ std::vector<AuthoringStep> AllAuthoringSteps() {
         {"UI pictures", [](AuthoringContext& c) { return UiTextures::Build(c); }},
         {"Shared looks", [](AuthoringContext& c) { return Looks::Build(c); }},
         {"World looks", [](AuthoringContext& c) { return WorldLooks::Build(c) && WorldTemplates::Build(c); }},
+        {"Route looks", [](AuthoringContext& c) { return RouteLooks::Build(c); }},
         {"Lamp pictures", [](AuthoringContext& c) { return LampPictures::Build(c); }},
         {"Lamp looks", [](AuthoringContext& c) { return VehicleLampLooks::Build(c); }},
         {"Vehicle templates", [](AuthoringContext& c) { return VehicleTemplates::Build(c); }},
         {"Driving pictures", [](AuthoringContext& c) { return DrivingPictures::Build(c); }},
+        {"Route screen parts", [](AuthoringContext& c) { return BuildRouteScreenParts(c); }},
         {"Menu scene", [](AuthoringContext& c) { return MenuScene::Build(c); }},
         {"Play scene", [](AuthoringContext& c) { return DrivingScene::Build(c, DrivingScene::Play()); }},
         {"Showcase scene", [](AuthoringContext& c) { return ShowcaseScene::Build(c); }},

@@ -6,6 +6,7 @@
 #include "platform/render/RenderSystem.h"
 #include "platform/services/DesktopConsent.h"
 #include "platform/services/HouseAds.h"
+#include "platform/services/LocalAnalytics.h"
 #include "platform/ui/UiSystem.h"
 
 namespace ic {
@@ -22,6 +23,7 @@ GameSystems AddGameSystems(Engine& engine, std::unique_ptr<EngineSystem> input, 
     const IConsent* askedFirst = consent.get();
     engine.AddSystem(std::move(consent));
     engine.AddSystem(std::make_unique<HouseAds>(askedFirst));
+    engine.AddSystem(std::make_unique<LocalAnalytics>(engine.dataDir()));
     engine.AddSystem(std::make_unique<AudioSystem>(AudioSystemOptions{.output = audio}));
     if (draws) {
         auto renderer = std::make_unique<RenderSystem>();

@@ -1,0 +1,273 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include <glm/geometric.hpp>
+
+#include "driving/CameraController.h"
+#include "driving/GameInput.h"
+#include "platform/core/Image.h"
+#include "platform/core/SceneObject.h"
+#include "platform/core/SceneQueries.h"
+#include "platform/core/Transform.h"
+#include "platform/input/Input.h"
+#include "platform/render/Bounds.h"
+#include "platform/render/Camera.h"
+#include "platform/render/Material.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/ui/RectTransform.h"
+#include "support/HeadlessGame.h"
+#include "vehicle/VehicleLamp.h"
+
+namespace ic::test {
+namespace {
+
+using Mode = CameraController::Mode;
+
+constexpr int kWidth = 1280;
+constexpr int kHeight = 720;
+
+struct Average {
+    float r = 0, g = 0, b = 0;
+};
+
+// The mean colour of a box of the picture given in pixels from the bottom-left,
+// as the screen and the UI count them.
+Average Box(const Image& image, glm::vec2 centre, glm::vec2 size) {
+    Average a;
+    int n = 0;
+    for (int y = static_cast<int>(centre.y - size.y / 2); y < static_cast<int>(centre.y + size.y / 2); ++y) {
+        for (int x = static_cast<int>(centre.x - size.x / 2); x < static_cast<int>(centre.x + size.x / 2); ++x) {
+            if (x < 0 || y < 0 || x >= image.Width() || y >= image.Height()) continue;
+            const Rgba8 p = image.GetPixel(x, image.Height() - 1 - y);
+            a.r += p.r / 255.0f;
+            a.g += p.g / 255.0f;
+            a.b += p.b / 255.0f;
+            ++n;
+        }
+    }
+    if (n == 0) return a;
+    a.r /= static_cast<float>(n);
+    a.g /= static_cast<float>(n);
+    a.b /= static_cast<float>(n);
+    return a;
+}
+
+// The share of a box's pixels (fractions of the picture from the bottom-left)
+// that differ visibly between two pictures of the same size.
+float ChangedShare(const Image& a, const Image& b, float x0, float y0, float x1, float y1) {
+    int changed = 0;
+    int n = 0;
+    for (int y = static_cast<int>(y0 * a.Height()); y < static_cast<int>(y1 * a.Height()); ++y) {
+        for (int x = static_cast<int>(x0 * a.Width()); x < static_cast<int>(x1 * a.Width()); ++x) {
+            const Rgba8 p = a.GetPixel(x, a.Height() - 1 - y);
+            const Rgba8 q = b.GetPixel(x, b.Height() - 1 - y);
+            const int d = std::abs(p.r - q.r) + std::abs(p.g - q.g) + std::abs(p.b - q.b);
+            changed += d > 24 ? 1 : 0;
+            ++n;
+        }
+    }
+    return n > 0 ? static_cast<float>(changed) / static_cast<float>(n) : 0.0f;
+}
+
+struct PixelBox {
+    int x0, y0, x1, y1;  // from the top-left, inclusive
+};
+
+// Width over height of the box round the pixels inside `within` that differ
+// between two pictures (a wider shadow map elsewhere moves other pixels too).
+float OutlineAspect(const Image& a, const Image& b, const PixelBox& within) {
+    int x0 = within.x1, y0 = within.y1, x1 = within.x0 - 1, y1 = within.y0 - 1;
+    for (int y = std::max(within.y0, 0); y <= std::min(within.y1, a.Height() - 1); ++y) {
+        for (int x = std::max(within.x0, 0); x <= std::min(within.x1, a.Width() - 1); ++x) {
+            const Rgba8 p = a.GetPixel(x, y);
+            const Rgba8 q = b.GetPixel(x, y);
+            if (std::abs(p.r - q.r) + std::abs(p.g - q.g) + std::abs(p.b - q.b) <= 24) continue;
+            x0 = std::min(x0, x);
+            y0 = std::min(y0, y);
+            x1 = std::max(x1, x);
+            y1 = std::max(y1, y);
+        }
+    }
+    return y1 >= y0 ? static_cast<float>(x1 - x0 + 1) / static_cast<float>(y1 - y0 + 1) : 0.0f;
+}
+
+// The button's arrow takes the tint; its dark disc does not, so the box is orange-ish, not orange.
+float Warmth(const Average& a) { return a.r - a.b; }
+
+float Brightness(const Average& a) { return a.r + a.g + a.b; }
+
+float SignalGlow(const VehicleLamp& lamp) {
+    const auto& materials = lamp.TurnSignalLeft[0]->materials();
+    return materials.empty() ? 0.0f : materials[0]->GetColor("_EmissionColor").r;
+}
+
+// The driving screen at its full size, by day, with the player's car parked at
+// its spawn point; pictures go to world-out/ for a person to look at.
+class DrivingScreenView : public ::testing::Test {
+protected:
+    DrivingScreenView() { Rest(); }
+    ~DrivingScreenView() override { Rest(); }
+
+    static void Rest() {
+        GameInput::ResetAll();
+        GameInput::wheelAngle = 0.0f;
+        InputFeed::Reset();
+        InputFeed::SetScreenSize({kWidth, kHeight});
+    }
+
+    void SetUp() override {
+        std::filesystem::create_directories(IC_WORLD_OUT);
+        ASSERT_TRUE(game_.LoadScene("Play"));
+        player_ = FindWithTag("Player");
+        ASSERT_NE(player_, nullptr);
+        lamp_ = player_->GetComponent<VehicleLamp>();
+        ASSERT_NE(lamp_, nullptr);
+        SceneObject* rig = game_.Find("CameraController");
+        rig_ = rig ? rig->GetComponent<CameraController>() : nullptr;
+        ASSERT_NE(rig_, nullptr);
+        // Settled on its wheels, the chase view settled behind it.
+        game_.StepSeconds(0.5);
+    }
+
+    Image Keep(const std::string& name) {
+        Image picture = game_.Screenshot();
+        EXPECT_EQ(picture.Width(), kWidth);
+        EXPECT_TRUE(picture.SavePng(std::string(IC_WORLD_OUT) + "/" + name + ".png"));
+        return picture;
+    }
+
+    glm::vec2 CentreOf(const std::string& widget) {
+        SceneObject* object = game_.Find("DrivingCanvas/ControlPanel/" + widget);
+        EXPECT_NE(object, nullptr) << widget;
+        return object ? object->GetComponent<RectTransform>()->ScreenRect().center() : glm::vec2(0.0f);
+    }
+
+    // Where a point of the world shows in the picture; z < 0 behind the camera.
+    static glm::vec3 OnScreen(const glm::vec3& world) { return Camera::main()->WorldToScreenPoint(world); }
+
+    // Where the car's body can show in the picture: its bounds' corners on screen.
+    PixelBox CarBox() const {
+        Bounds body = player_->GetComponentInChildren<MeshRenderer>()->bounds();
+        for (MeshRenderer* r : player_->GetComponentsInChildren<MeshRenderer>()) body.Encapsulate(r->bounds());
+        PixelBox box{kWidth, kHeight, -1, -1};
+        for (int corner = 0; corner < 8; ++corner) {
+            const glm::vec3 c = body.center + body.extents * glm::vec3(corner & 1 ? 1 : -1, corner & 2 ? 1 : -1,
+                                                                      corner & 4 ? 1 : -1);
+            const glm::vec3 at = OnScreen(c);
+            const int x = static_cast<int>(at.x);
+            const int y = kHeight - 1 - static_cast<int>(at.y);
+            box = {std::min(box.x0, x), std::min(box.y0, y), std::max(box.x1, x), std::max(box.y1, y)};
+        }
+        return box;
+    }
+
+    // The frame drawn with and without the car, the screen's controls and the
+    // car's shadow left out: what changes between the two is the car's body.
+    std::pair<Image, Image> WithAndWithoutTheCar() {
+        SceneObject* screen = game_.Find("DrivingCanvas");
+        screen->SetActive(false);
+        const auto renderers = player_->GetComponentsInChildren<MeshRenderer>();
+        std::vector<ShadowCastingMode> casting;
+        for (MeshRenderer* r : renderers) {
+            casting.push_back(r->shadowCastingMode);
+            r->shadowCastingMode = ShadowCastingMode::Off;
+        }
+        game_.Step();
+        Image with = game_.Screenshot();
+        for (MeshRenderer* r : renderers) r->SetEnabled(false);
+        game_.Step();
+        Image without = game_.Screenshot();
+        for (size_t i = 0; i < renderers.size(); ++i) {
+            renderers[i]->SetEnabled(true);
+            renderers[i]->shadowCastingMode = casting[i];
+        }
+        screen->SetActive(true);
+        game_.Step();
+        return {std::move(with), std::move(without)};
+    }
+
+    HeadlessGame game_{{.prefs = {{"GameType", std::string("Offline")}},
+                        .renderWidth = kWidth,
+                        .renderHeight = kHeight}};
+    SceneObject* player_ = nullptr;
+    VehicleLamp* lamp_ = nullptr;
+    CameraController* rig_ = nullptr;
+};
+
+TEST_F(DrivingScreenView, TheLeftSignalLightsItsButtonAndTheCarsLeftLamps) {
+    ASSERT_FALSE(lamp_->TurnSignalLeft.empty());
+    MeshRenderer* rearLeft = nullptr;
+    for (const auto& r : lamp_->TurnSignalLeft) {
+        if (r && r->sceneObject().name().find("Rear") != std::string::npos) rearLeft = r.get();
+    }
+    ASSERT_NE(rearLeft, nullptr);
+    game_.Press(KeyCode::Q);
+    ASSERT_TRUE(lamp_->isKiri);
+    ASSERT_TRUE(game_.StepUntil([&] { return SignalGlow(*lamp_) == 0.0f; }, 1.0));
+    game_.Step();
+    const Image dark = game_.Screenshot();
+    // Caught in a lit phase: the frame after the lamp came on is drawn with it on.
+    ASSERT_TRUE(game_.StepUntil([&] { return SignalGlow(*lamp_) > 1.0f; }, 1.0));
+    game_.Step();
+    const Image lit = Keep("driving_signals");
+
+    const Average left = Box(lit, CentreOf("LampButtons/SignalLeftButton"), {60, 60});
+    const Average right = Box(lit, CentreOf("LampButtons/SignalRightButton"), {60, 60});
+    EXPECT_GT(Warmth(left), Warmth(right) + 0.1f) << "the left signal's button is tinted orange, the right one not";
+
+    const glm::vec3 at = OnScreen(rearLeft->bounds().center);
+    ASSERT_GT(at.z, 0.0f) << "the chase view sees the car's back";
+    const Average on = Box(lit, {at.x, at.y}, {5, 5});
+    const Average off = Box(dark, {at.x, at.y}, {5, 5});
+    EXPECT_GT(Brightness(on), Brightness(off) + 0.3f) << "the rear left lamp flashes";
+    EXPECT_GT(Warmth(on), 0.3f) << "in amber";
+}
+
+struct ModeShot {
+    Mode mode;
+    const char* file;
+    float carShare;  // at least this share of the picture shows the car
+};
+
+TEST_F(DrivingScreenView, EachCameraModeShowsTheCarItsOwnWay) {
+    const ModeShot shots[] = {{Mode::Follow, "camera_follow", 0.02f},       {Mode::Orbit, "camera_orbit", 0.02f},
+                              {Mode::LookAt, "camera_lookat", 0.02f},       {Mode::Free, "camera_free", 0.02f},
+                              {Mode::Cinematic, "camera_cinematic", 0.001f}, {Mode::Driver, "camera_driver", 0.0f}};
+    float followAspect = 0.0f;
+    for (const ModeShot& shot : shots) {
+        SCOPED_TRACE(shot.file);
+        if (shot.mode != Mode::Follow) game_.Press(KeyCode::C);
+        game_.StepSeconds(0.3);
+        ASSERT_EQ(rig_->activeMode(), shot.mode);
+        Keep(shot.file);
+        const auto [with, without] = WithAndWithoutTheCar();
+        EXPECT_GE(ChangedShare(with, without, 0, 0, 1, 1), shot.carShare);
+
+        switch (shot.mode) {
+            case Mode::Follow:
+                followAspect = OutlineAspect(with, without, CarBox());
+                break;
+            case Mode::Orbit:
+                // The chase view shows the car's back; the orbit opens on a corner, the car's length in view.
+                EXPECT_GT(OutlineAspect(with, without, CarBox()), followAspect * 1.25f) << followAspect;
+                break;
+            case Mode::Driver:
+                // From the seat: the bonnet at the bottom at most, no body above the road ahead.
+                EXPECT_LT(ChangedShare(with, without, 0, 0.45f, 1, 1), 0.01f);
+                for (const auto& tail : lamp_->RearLamp) {
+                    EXPECT_LT(OnScreen(tail->bounds().center).z, 0.0f) << "the tail lamps are behind the eye";
+                }
+                break;
+            default:
+                break;
+        }
+    }
+}
+
+}  // namespace
+}  // namespace ic::test

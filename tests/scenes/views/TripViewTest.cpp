@@ -1,0 +1,55 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "jobs/JobManager.h"
+#include "platform/core/Image.h"
+#include "platform/core/SceneObject.h"
+#include "platform/core/SceneQueries.h"
+#include "support/HeadlessGame.h"
+
+namespace ic::test {
+namespace {
+
+// How many pixels of a box (fractions of the picture from the top-left) are close to a colour.
+float ShareNear(const Image& image, float x0, float y0, float x1, float y1, Rgba8 colour) {
+    int near = 0;
+    int all = 0;
+    for (int y = static_cast<int>(y0 * image.Height()); y < static_cast<int>(y1 * image.Height()); ++y) {
+        for (int x = static_cast<int>(x0 * image.Width()); x < static_cast<int>(x1 * image.Width()); ++x) {
+            const Rgba8 p = image.GetPixel(x, y);
+            near += std::abs(p.r - colour.r) < 40 && std::abs(p.g - colour.g) < 40 && std::abs(p.b - colour.b) < 40 ? 1 : 0;
+            ++all;
+        }
+    }
+    return static_cast<float>(near) / static_cast<float>(all);
+}
+
+TEST(TripView, TheArrivalPanelShowsTheRewardAndBothClaims) {
+    HeadlessGame game({.prefs = {{"Route_StartIndex", 0},
+                                 {"Route_FinishIndex", 3},
+                                 {"Route_StartCity", std::string("Harbourside")},
+                                 {"Route_FinishCity", std::string("Kingsford")},
+                                 {"Route_Path", std::string("Harbourside|Millbrook|Stonebridge|Kingsford")},
+                                 {"Route_PotentialIncome", 1500}},
+                       // The interface lays out for 1280 x 720 whatever the picture's size.
+                       .renderWidth = 1280,
+                       .renderHeight = 720});
+    ASSERT_TRUE(game.LoadScene("Play"));
+    game.Step(3);
+    std::filesystem::create_directories(IC_WORLD_OUT);
+    // On the way, for comparison: the trip panel under the balance.
+    EXPECT_TRUE(game.Screenshot().SavePng(std::string(IC_WORLD_OUT) + "/trip_panel.png"));
+    auto* job = FindObjectOfType<JobManager>();
+    ASSERT_NE(job, nullptr);
+    job->OnJobFinished();
+    game.Step(2);
+    const Image picture = game.Screenshot();
+    EXPECT_TRUE(picture.SavePng(std::string(IC_WORLD_OUT) + "/arrival_panel.png"));
+    // The card covers the middle of the screen; the gold reward sits in it.
+    EXPECT_GT(ShareNear(picture, 0.3f, 0.62f, 0.7f, 0.66f, {18, 26, 46, 255}), 0.5f);
+    EXPECT_GT(ShareNear(picture, 0.4f, 0.38f, 0.6f, 0.5f, {255, 209, 64, 255}), 0.05f);
+}
+
+}  // namespace
+}  // namespace ic::test
