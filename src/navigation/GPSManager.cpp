@@ -1,9 +1,7 @@
 #include "navigation/GPSManager.h"
 
 #include <algorithm>
-#include <deque>
 #include <limits>
-#include <unordered_map>
 
 #include <glm/geometric.hpp>
 
@@ -90,24 +88,38 @@ GPSNode* GPSManager::GetNearestNode(const glm::vec3& pos) const {
 
 std::optional<std::vector<GPSNode*>> GPSManager::FindPath(GPSNode* start, GPSNode* goal) {
     if (!start || !goal) return std::nullopt;
-    std::deque<GPSNode*> queue{start};
-    std::unordered_map<GPSNode*, GPSNode*> cameFrom{{start, nullptr}};
-    while (!queue.empty()) {
-        GPSNode* current = queue.front();
-        queue.pop_front();
-        if (current == goal) break;
+    // The nodes in the order they were reached: the queue of the search (read from `next`)
+    // and the list of marks to clear afterwards.
+    std::vector<GPSNode*> seen;
+    seen.reserve(256);
+    auto reach = [&seen](GPSNode* node, GPSNode* parent) {
+        node->searchSeen_ = true;
+        node->searchParent_ = parent;
+        seen.push_back(node);
+    };
+    reach(start, nullptr);
+    bool found = false;
+    for (size_t next = 0; next < seen.size(); ++next) {
+        GPSNode* current = seen[next];
+        if (current == goal) {
+            found = true;
+            break;
+        }
         for (const GPSNode::Connection& edge : current->connections) {
-            GPSNode* next = edge.targetNode.get();
-            if (next && !cameFrom.contains(next)) {
-                queue.push_back(next);
-                cameFrom.emplace(next, current);
-            }
+            GPSNode* target = edge.targetNode.get();
+            if (target && !target->searchSeen_) reach(target, current);
         }
     }
-    if (!cameFrom.contains(goal)) return std::nullopt;
-    std::vector<GPSNode*> path;
-    for (GPSNode* at = goal; at; at = cameFrom[at]) path.push_back(at);
-    std::reverse(path.begin(), path.end());
+    std::optional<std::vector<GPSNode*>> path;
+    if (found) {
+        path.emplace();
+        for (GPSNode* at = goal; at; at = at->searchParent_) path->push_back(at);
+        std::reverse(path->begin(), path->end());
+    }
+    for (GPSNode* node : seen) {
+        node->searchSeen_ = false;
+        node->searchParent_ = nullptr;
+    }
     return path;
 }
 

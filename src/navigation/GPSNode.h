@@ -35,6 +35,13 @@ public:
 
     glm::vec3 position() const;
     bool HasEntryTo(const GPSNode* target) const;
+
+private:
+    friend class GPSManager;
+    // Scratch of a path search, cleared again when the search ends: marks on the nodes
+    // walk the graph far faster than a map from node to node.
+    bool searchSeen_ = false;
+    GPSNode* searchParent_ = nullptr;
 };
 
 }  // namespace ic

@@ -27,11 +27,11 @@ Text& AddField(Transform& parent, const std::string& name, const std::string& ca
     return UiBuilder::MakeLabel(parent, name, "", 24, UiRectSpec::At(at, {230, 36}, {0, -28}), TextAnchor::UpperCenter);
 }
 
-// Under the balance, below the lamp row and above the look buttons: the route, where
+// On the right under the camera button, clear of the gauges and the pedals: the route, where
 // the car is, what comes next.
 SceneObject& AddTripInfo(Transform& canvas, JobManager& job) {
     UiImage& panel = UiBuilder::MakePanel(canvas, "TripPanel", Color(0, 0, 0, 0.4f),
-                                          UiRectSpec::At({0.0f, 1.0f}, {720, 240}, {30, -160}));
+                                          UiRectSpec::At({1.0f, 1.0f}, {720, 240}, {-30, -300}));
     panel.raycastTarget = false;
     Transform& inside = panel.transform();
     job.destinationText = &UiBuilder::MakeLabel(inside, "DestinationText", "", 26,
