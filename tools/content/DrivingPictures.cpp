@@ -13,54 +13,12 @@
 
 #include "author/AssetTree.h"
 #include "author/AuthoringStep.h"
+#include "content/Painter.h"
 #include "driving/SpeedoMeter.h"
 #include "platform/core/Image.h"
 
 namespace ic::author {
 namespace {
-
-// Distance to a shape's edge: negative inside.
-using Shape = std::function<float(glm::vec2)>;
-
-Shape Circle(glm::vec2 centre, float radius) {
-    return [=](glm::vec2 p) { return glm::distance(p, centre) - radius; };
-}
-
-Shape Ring(glm::vec2 centre, float inner, float outer) {
-    return [=](glm::vec2 p) {
-        const float r = glm::distance(p, centre);
-        return std::max(inner - r, r - outer);
-    };
-}
-
-// A stroke with round ends.
-Shape Capsule(glm::vec2 a, glm::vec2 b, float width) {
-    return [=](glm::vec2 p) {
-        const glm::vec2 ab = b - a;
-        const float t = std::clamp(glm::dot(p - a, ab) / glm::dot(ab, ab), 0.0f, 1.0f);
-        return glm::distance(p, a + ab * t) - width / 2;
-    };
-}
-
-Shape RoundedBox(glm::vec2 centre, glm::vec2 size, float radius) {
-    return [=](glm::vec2 p) {
-        const glm::vec2 q = glm::abs(p - centre) - size / 2.0f + radius;
-        return glm::length(glm::max(q, 0.0f)) + std::min(std::max(q.x, q.y), 0.0f) - radius;
-    };
-}
-
-// A convex polygon, corners anticlockwise: inside is left of every edge.
-Shape Polygon(std::vector<glm::vec2> corners) {
-    return [corners = std::move(corners)](glm::vec2 p) {
-        float distance = -1e9f;
-        for (size_t i = 0; i < corners.size(); ++i) {
-            const glm::vec2 a = corners[i];
-            const glm::vec2 edge = glm::normalize(corners[(i + 1) % corners.size()] - a);
-            distance = std::max(distance, glm::dot(p - a, glm::vec2(edge.y, -edge.x)));
-        }
-        return distance;
-    };
-}
 
 // Where a needle turned to Euler z points from the centre: a turn of the up
 // direction anticlockwise, as the screen shows positive z.
@@ -68,57 +26,6 @@ glm::vec2 NeedleDirection(float zDegrees) {
     const float z = zDegrees * std::numbers::pi_v<float> / 180.0f;
     return {-std::sin(z), std::cos(z)};
 }
-
-// A picture painted in y-up pixel coordinates, shapes laid over each other.
-class Painter {
-public:
-    Painter(int width, int height) : width_(width), height_(height), pixels_(static_cast<size_t>(width * height)) {}
-
-    glm::vec2 centre() const { return {width_ / 2.0f, height_ / 2.0f}; }
-
-    void Fill(const Shape& shape, glm::vec4 colour) {
-        Fill(shape, [colour](glm::vec2) { return colour; });
-    }
-
-    void Fill(const Shape& shape, const std::function<glm::vec4(glm::vec2)>& colourAt) {
-        for (int y = 0; y < height_; ++y) {
-            for (int x = 0; x < width_; ++x) {
-                const glm::vec2 p{static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f};
-                const float coverage = std::clamp(0.5f - shape(p), 0.0f, 1.0f);
-                if (coverage <= 0.0f) continue;
-                const glm::vec4 colour = colourAt(p);
-                Over(pixels_[static_cast<size_t>(y * width_ + x)], colour, coverage * colour.a);
-            }
-        }
-    }
-
-    Image ToImage() const {
-        Image image = Image::Filled(width_, height_, Rgba8{});
-        for (int y = 0; y < height_; ++y) {
-            for (int x = 0; x < width_; ++x) {
-                const glm::vec4 c = pixels_[static_cast<size_t>(y * width_ + x)];
-                const float a = c.a > 0.0f ? c.a : 1.0f;
-                auto byte = [](float v) {
-                    return static_cast<uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f));
-                };
-                // Pictures are stored top row first.
-                image.SetPixel(x, height_ - 1 - y, Rgba8{byte(c.r / a), byte(c.g / a), byte(c.b / a), byte(c.a)});
-            }
-        }
-        return image;
-    }
-
-private:
-    // Premultiplied "over".
-    static void Over(glm::vec4& under, glm::vec4 colour, float alpha) {
-        const glm::vec4 top{colour.r * alpha, colour.g * alpha, colour.b * alpha, alpha};
-        under = top + under * (1.0f - alpha);
-    }
-
-    int width_;
-    int height_;
-    std::vector<glm::vec4> pixels_;
-};
 
 constexpr glm::vec4 kWhite{1, 1, 1, 1};
 
@@ -136,7 +43,7 @@ Image SteeringWheel() {
         return glm::vec4(0.1f + 0.1f * shade, 0.1f + 0.1f * shade, 0.12f + 0.1f * shade, 1);
     });
     p.Fill(Ring(c, 240, 246), glm::vec4(0.32f, 0.32f, 0.36f, 1));
-    p.Fill(Circle(c, 78), dark);
+    p.Fill(Disc(c, 78), dark);
     p.Fill(Ring(c, 56, 64), glm::vec4(0.7f, 0.72f, 0.76f, 1));
     // The mark at the top shows how far the wheel is turned.
     p.Fill(Capsule(c + glm::vec2(0, 206), c + glm::vec2(0, 244), 26.0f), glm::vec4(1.0f, 0.45f, 0.08f, 1));
@@ -166,14 +73,15 @@ Image HandbrakeSign() {
     const glm::vec2 c = p.centre();
     p.Fill(Ring(c, 34, 42), kWhite);
     const Shape arcs = Ring(c, 52, 60);
-    p.Fill([&](glm::vec2 q) { return std::max(arcs(q), std::fabs(q.y - c.y) - 34.0f); }, kWhite);
+    p.Fill({[&](glm::vec2 q) { return std::max(arcs.distance(q), std::fabs(q.y - c.y) - 34.0f); }, arcs.min, arcs.max},
+           kWhite);
     return p.ToImage();
 }
 
 Image Dial(const DrivingPictures::GaugeScale& marks) {
     Painter p(512, 512);
     const glm::vec2 c = p.centre();
-    p.Fill(Circle(c, 250), glm::vec4(0.05f, 0.06f, 0.08f, 0.88f));
+    p.Fill(Disc(c, 250), glm::vec4(0.05f, 0.06f, 0.08f, 0.88f));
     p.Fill(Ring(c, 240, 252), glm::vec4(0.62f, 0.64f, 0.68f, 1));
     const glm::vec4 red{1.0f, 0.22f, 0.15f, 1};
     const int minorPerMajor = static_cast<int>(std::lround(marks.majorStep / marks.minorStep));
@@ -192,8 +100,8 @@ Image Needle() {
     Painter p(256, 256);
     const glm::vec2 c = p.centre();
     p.Fill(Capsule(c - glm::vec2(0, 18), c + glm::vec2(0, 112), 9.0f), glm::vec4(1.0f, 0.32f, 0.12f, 1));
-    p.Fill(Circle(c, 17), glm::vec4(0.82f, 0.83f, 0.86f, 1));
-    p.Fill(Circle(c, 8), glm::vec4(0.15f, 0.15f, 0.17f, 1));
+    p.Fill(Disc(c, 17), glm::vec4(0.82f, 0.83f, 0.86f, 1));
+    p.Fill(Disc(c, 8), glm::vec4(0.15f, 0.15f, 0.17f, 1));
     return p.ToImage();
 }
 
