@@ -2,12 +2,10 @@
 
 #include "driving/VehicleInput.h"
 #include "platform/core/SceneObject.h"
-#include "platform/vehicle/VehicleRecipe.h"
 
 namespace ic::author {
 
-void AddVehicleControls(SceneObject& root, const VehicleRecipe& recipe) {
-    (void)recipe;
+void AddVehicleControls(SceneObject& root) {
     root.AddComponent<VehicleInput>();
 }
 

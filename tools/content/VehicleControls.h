@@ -2,12 +2,11 @@
 
 namespace ic {
 class SceneObject;
-struct VehicleRecipe;
 }  // namespace ic
 
 namespace ic::author {
 
-// What lets a player vehicle template be driven: its input component and the parts it reads.
-void AddVehicleControls(SceneObject& root, const VehicleRecipe& recipe);
+// What lets a player vehicle template be driven: the input component that feeds its wheels.
+void AddVehicleControls(SceneObject& root);
 
 }  // namespace ic::author

@@ -46,7 +46,7 @@ bool VehicleTemplates::Build(AuthoringContext& context) {
         recipe.name = "Sedan";
         SceneObject* root = BuildVehicle(recipe);
         root->SetTag("Player");
-        AddVehicleControls(*root, recipe);
+        AddVehicleControls(*root);
         auto* exterior = root->AddComponent<EngineAudio>();
         exterior->cylinders = 4;
         exterior->seed = 11;

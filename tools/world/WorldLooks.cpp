@@ -55,15 +55,13 @@ Image Asphalt() {
         Color c = Shade(Color(0.24f, 0.24f, 0.25f, 1), 0.8f + 0.4f * grain);
         const float u = (x + 0.5f) / kSize;
         if ((u > 0.035f && u < 0.06f) || (u > 0.94f && u < 0.965f)) c = Shade(Color(0.92f, 0.92f, 0.88f, 1), 0.9f + 0.1f * grain);
-        (void)y;
         return c;
     });
 }
 
 // The painted centre line: v runs in metres along the band; scaled to a picture every 6 m, a 3 m dash.
 Image CentreLine() {
-    return Paint([](int x, int y) {
-        (void)x;
+    return Paint([](int, int y) {
         const bool dash = y < kSize / 2;
         return dash ? Color(0.95f, 0.93f, 0.85f, 1) : Color(0.24f, 0.24f, 0.25f, 0);
     });
