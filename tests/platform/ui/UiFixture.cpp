@@ -4,7 +4,11 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasScaler.h"
 #include "platform/ui/EventSystem.h"
+#include "platform/ui/Dropdown.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/UiImage.h"
+#include "platform/ui/Toggle.h"
+#include "platform/ui/Text.h"
 #include "platform/ui/UiSystem.h"
 
 namespace ic::test {
@@ -34,6 +38,27 @@ Canvas& UiFixture::MakeCanvas(int sortingOrder, bool referenceScaler) {
     canvas->sortingOrder = sortingOrder;
     if (referenceScaler) o->AddComponent<CanvasScaler>();
     return *canvas;
+}
+
+Dropdown& UiFixture::MakeDropdown(Transform& parent) {
+    RectTransform& root = MakeRect(parent, "Quality", {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 200}, {300, 60}});
+    root.sceneObject().AddComponent<UiImage>();
+    Text* caption = MakeRect(root.transform(), "Label").sceneObject().AddComponent<Text>();
+    // The template: a list below the dropdown with one 50-unit item in its content.
+    RectTransform& list = MakeRect(root.transform(), "Template", {{0, 0}, {1, 0}, {0.5f, 1}, {0, 0}, {0, 400}});
+    list.sceneObject().AddComponent<UiImage>();
+    RectTransform& content = MakeRect(list.transform(), "Content", {{0, 1}, {1, 1}, {0.5f, 1}, {0, 0}, {0, 50}});
+    RectTransform& item = MakeRect(content.transform(), "Item", {{0, 1}, {1, 1}, {0.5f, 1}, {0, 0}, {0, 50}});
+    item.sceneObject().AddComponent<UiImage>();
+    item.sceneObject().AddComponent<Toggle>();
+    Text* itemLabel = MakeRect(item.transform(), "Item Label").sceneObject().AddComponent<Text>();
+    list.sceneObject().SetActive(false);
+    Dropdown* dropdown = root.sceneObject().AddComponent<Dropdown>();
+    dropdown->listTemplate = &list;
+    dropdown->captionText = caption;
+    dropdown->itemText = itemLabel;
+    dropdown->AddOptions({"LOW", "MID", "HIGH"});
+    return *dropdown;
 }
 
 RectTransform& UiFixture::MakeRect(Transform& parent, const std::string& name, const RectSpec& place) {

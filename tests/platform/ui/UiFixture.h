@@ -13,6 +13,7 @@
 
 namespace ic {
 class Canvas;
+class Dropdown;
 class EventSystem;
 class RectTransform;
 class UiSystem;
@@ -40,6 +41,8 @@ protected:
     void SetScreen(glm::ivec2 size);
     Canvas& MakeCanvas(int sortingOrder = 0, bool referenceScaler = false);
     RectTransform& MakeRect(Transform& parent, const std::string& name, const RectSpec& place = {});
+    // A dropdown of LOW, MID and HIGH at (0, 200) whose 50-unit items hang below it.
+    Dropdown& MakeDropdown(Transform& parent);
 
     static Touch At(int finger, glm::vec2 position, TouchPhase phase);
     void Touches(const std::vector<Touch>& touches);

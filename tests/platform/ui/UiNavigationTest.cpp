@@ -66,27 +66,6 @@ protected:
         MakeButton(parent, "Back", {0, -400}, {900, 80});
     }
 
-    // A dropdown of LOW, MID and HIGH at (0, 200) whose 50-unit items hang below it.
-    Dropdown& MakeDropdown(Transform& parent) {
-        RectTransform& root =
-            MakeRect(parent, "Quality", {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 200}, {300, 60}});
-        root.sceneObject().AddComponent<UiImage>();
-        Text* caption = MakeRect(root.transform(), "Label").sceneObject().AddComponent<Text>();
-        RectTransform& list = MakeRect(root.transform(), "Template", {{0, 0}, {1, 0}, {0.5f, 1}, {0, 0}, {0, 400}});
-        list.sceneObject().AddComponent<UiImage>();
-        RectTransform& content = MakeRect(list.transform(), "Content", {{0, 1}, {1, 1}, {0.5f, 1}, {0, 0}, {0, 50}});
-        RectTransform& item = MakeRect(content.transform(), "Item", {{0, 1}, {1, 1}, {0.5f, 1}, {0, 0}, {0, 50}});
-        item.sceneObject().AddComponent<UiImage>();
-        item.sceneObject().AddComponent<Toggle>();
-        Text* itemLabel = MakeRect(item.transform(), "Item Label").sceneObject().AddComponent<Text>();
-        list.sceneObject().SetActive(false);
-        Dropdown* dropdown = root.sceneObject().AddComponent<Dropdown>();
-        dropdown->listTemplate = &list;
-        dropdown->captionText = caption;
-        dropdown->itemText = itemLabel;
-        dropdown->AddOptions({"LOW", "MID", "HIGH"});
-        return *dropdown;
-    }
 
     // A 400 x 40 slider at the centre.
     Slider& MakeSlider(Transform& parent) {

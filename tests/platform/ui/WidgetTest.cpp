@@ -174,25 +174,8 @@ TEST_F(Widgets, ButtonsTintTheirGraphicByState) {
 
 TEST_F(Widgets, ADropdownOpensAListAndTakesTheChosenOption) {
     Canvas& canvas = MakeCanvas();
-    RectTransform& root =
-        MakeRect(canvas.transform(), "Quality", {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 200}, {300, 60}});
-    root.sceneObject().AddComponent<UiImage>();
-    Text* caption = MakeRect(root.transform(), "Label").sceneObject().AddComponent<Text>();
-    // The template: a list below the dropdown with one 50-unit item in its content.
-    RectTransform& list = MakeRect(root.transform(), "Template", {{0, 0}, {1, 0}, {0.5f, 1}, {0, 0}, {0, 400}});
-    list.sceneObject().AddComponent<UiImage>();
-    RectTransform& content = MakeRect(list.transform(), "Content", {{0, 1}, {1, 1}, {0.5f, 1}, {0, 0}, {0, 50}});
-    RectTransform& item = MakeRect(content.transform(), "Item", {{0, 1}, {1, 1}, {0.5f, 1}, {0, 0}, {0, 50}});
-    item.sceneObject().AddComponent<UiImage>();
-    item.sceneObject().AddComponent<Toggle>();
-    Text* itemLabel = MakeRect(item.transform(), "Item Label").sceneObject().AddComponent<Text>();
-    list.sceneObject().SetActive(false);
-
-    Dropdown* dropdown = root.sceneObject().AddComponent<Dropdown>();
-    dropdown->listTemplate = &list;
-    dropdown->captionText = caption;
-    dropdown->itemText = itemLabel;
-    dropdown->AddOptions({"LOW", "MID", "HIGH"});
+    Dropdown* dropdown = &MakeDropdown(canvas.transform());
+    const Text* caption = dropdown->captionText.get();
     std::vector<int> chosen;
     dropdown->onValueChanged.AddListener([&](int v) { chosen.push_back(v); });
     EXPECT_EQ(caption->text, "LOW");

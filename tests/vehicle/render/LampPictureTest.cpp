@@ -1,50 +1,25 @@
 #include <gtest/gtest.h>
 
-#include <filesystem>
-
-#include <epoxy/gl.h>
-
 #include "platform/core/SceneObject.h"
 #include "platform/core/Transform.h"
-#include "platform/render/AssetLibrary.h"
 #include "platform/render/Camera.h"
 #include "platform/render/FakeLightHub.h"
-#include "platform/render/HeadlessGlContext.h"
 #include "platform/render/Material.h"
 #include "platform/render/MeshFilter.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/Primitives.h"
-#include "platform/render/RenderQuality.h"
 #include "platform/render/RenderSettings.h"
-#include "platform/render/RenderSystem.h"
-#include "support/EngineFixture.h"
+#include "platform/render/gl/RenderFixture.h"
 #include "vehicle/VehicleLamp.h"
 #include "vehicle/rig/LampRig.h"
 
 namespace ic::test {
 namespace {
 
-constexpr int kWidth = 640;
-constexpr int kHeight = 360;
-
 // The rig's car at night on a dark ground, seen from behind and to its left.
-class LampPicture : public EngineFixture {
+class LampPicture : public RenderFixture {
 protected:
-    LampPicture() {
-        RenderSettings::Reset();
-        RenderQuality::Reset();
-        FakeLightHub::Reset();
-        std::string error;
-        context_ = HeadlessGlContext::Create(kWidth, kHeight, &error);
-        if (!context_) {
-            ADD_FAILURE() << "no headless GL context: " << error;
-            return;
-        }
-        engine_->AddSystem(std::make_unique<AssetLibrary>());
-        auto render = std::make_unique<RenderSystem>();
-        render->SetFrameTarget(context_->target());
-        engine_->AddSystem(std::move(render));
-
+    LampPicture() : RenderFixture(640, 360) {
         RenderSettings::ambientLight = {0.03f, 0.03f, 0.04f, 1};
         RenderSettings::skybox = Material::Create("Sky");
         RenderSettings::skybox->SetFloat("_Exposure", 0.1f);
@@ -56,53 +31,16 @@ protected:
         ground->AddComponent<MeshFilter>()->SetSharedMesh(Primitives::Plane(60.0f, 60.0f, 4));
         ground->AddComponent<MeshRenderer>()->SetSharedMaterial(asphalt);
 
-        SceneObject* eye = SceneObject::Create("Main Camera");
-        eye->SetTag("MainCamera");
-        eye->transform().SetPosition({-2.5f, 2.2f, -9.0f});
-        eye->transform().LookAt({0.0f, 0.6f, -1.5f});
-        camera_ = eye->AddComponent<Camera>();
-
+        camera_ = AddCamera({-2.5f, 2.2f, -9.0f}, {0.0f, 0.6f, -1.5f})->GetComponent<Camera>();
         rig_ = LampRig::Make();
     }
-    ~LampPicture() override {
-        engine_.reset();
-        RenderSettings::Reset();
-        FakeLightHub::Reset();
-        context_.reset();
-    }
 
-    Image Frame() {
-        Step();
-        EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
-        return context_->ReadPixels();
-    }
-    static void Keep(const Image& picture, const std::string& name) {
-        const std::filesystem::path folder = IC_RENDER_OUT;
-        std::filesystem::create_directories(folder);
-        EXPECT_TRUE(picture.SavePng(folder / (name + ".png")));
-    }
     // The mean colour of a few pixels around where a world point shows.
-    Color At(const Image& picture, const glm::vec3& world) const {
-        const glm::vec3 screen = camera_->WorldToScreenPoint(world);
-        const int cx = static_cast<int>(screen.x);
-        const int cy = kHeight - 1 - static_cast<int>(screen.y);
-        float r = 0, g = 0, b = 0;
-        int n = 0;
-        for (int y = cy - 1; y <= cy + 1; ++y) {
-            for (int x = cx - 1; x <= cx + 1; ++x, ++n) {
-                const Rgba8 p = picture.GetPixel(x, y);
-                r += p.r / 255.0f;
-                g += p.g / 255.0f;
-                b += p.b / 255.0f;
-            }
-        }
-        return {r / n, g / n, b / n, 1.0f};
-    }
+    Color At(const Image& picture, const glm::vec3& world) const { return MeanAt(picture, *camera_, world, 1); }
     Color At(const Image& picture, const MeshRenderer& lens) const {
         return At(picture, lens.transform().position() + glm::vec3(0.0f, 0.0f, -0.03f));
     }
 
-    std::unique_ptr<HeadlessGlContext> context_;
     Camera* camera_ = nullptr;
     LampRig rig_;
 };

@@ -16,12 +16,12 @@
 
 namespace ic::test {
 
-RenderFixture::RenderFixture() {
+RenderFixture::RenderFixture(int width, int height) {
     RenderSettings::Reset();
     RenderQuality::Reset();
     FakeLightHub::Reset();
     std::string error;
-    context_ = HeadlessGlContext::Create(kWidth, kHeight, &error);
+    context_ = HeadlessGlContext::Create(width, height, &error);
     if (!context_) {
         ADD_FAILURE() << "no headless GL context: " << error;
         return;

@@ -29,7 +29,7 @@ protected:
     static constexpr int kWidth = DemoScene::kWidth;
     static constexpr int kHeight = DemoScene::kHeight;
 
-    RenderFixture();
+    explicit RenderFixture(int width = kWidth, int height = kHeight);
     ~RenderFixture() override;
 
     // One frame of the engine, then the picture.
@@ -40,7 +40,6 @@ protected:
     SceneObject* AddMesh(const std::string& name, std::shared_ptr<Mesh> mesh, std::shared_ptr<Material> material,
                          const glm::vec3& position);
     static std::shared_ptr<Material> LitMaterial(const Color& color);
-
 
     std::unique_ptr<HeadlessGlContext> context_;
     RenderSystem* render_ = nullptr;
