@@ -4,6 +4,7 @@
 
 #include <glm/geometric.hpp>
 
+#include "navigation/GPSManager.h"
 #include "navigation/GPSNode.h"
 #include "platform/core/ComponentRegistry.h"
 #include "platform/core/FieldVisitor.h"
@@ -46,6 +47,7 @@ void GPSConnector::ConnectAllChildNodes() {
             nodes[i]->autoConnect = nodes[i]->connections.size() < 2 || i == 0 || i + 1 == nodes.size();
         }
     }
+    GPSManager::GraphChanged();
     Log::Info("GPSConnector: " + std::to_string(totalNodesFound) + " Node diproses. Nama & ID diperbarui.");
 }
 
@@ -54,6 +56,7 @@ void GPSConnector::DisconnectAllChildNodes() {
         node->connections.clear();
         node->autoConnect = false;
     }
+    GPSManager::GraphChanged();
 }
 
 }  // namespace ic

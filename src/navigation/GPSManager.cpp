@@ -39,6 +39,11 @@ void GPSManager::OnDestroy() {
     if (Instance == this) Instance = nullptr;
 }
 
+// A manager freed without its destroy call (the engine shutting down) must not be reached either.
+GPSManager::~GPSManager() {
+    if (Instance == this) Instance = nullptr;
+}
+
 void GPSManager::Start() {
     if (!gameManager) gameManager = FindObjectOfType<GameManager>();
     if (!Player) Player = FindWithTag("Player");
@@ -47,6 +52,11 @@ void GPSManager::Start() {
 void GPSManager::RefreshNodes() {
     nodes.clear();
     for (GPSNode* node : FindObjectsOfType<GPSNode>()) nodes.emplace_back(node);
+    graph_.Clear();
+}
+
+void GPSManager::GraphChanged() {
+    if (Instance) Instance->graph_.Clear();
 }
 
 void GPSManager::RefreshCranes() {
@@ -88,6 +98,16 @@ GPSNode* GPSManager::GetNearestNode(const glm::vec3& pos) const {
 
 std::optional<std::vector<GPSNode*>> GPSManager::FindPath(GPSNode* start, GPSNode* goal) {
     if (!start || !goal) return std::nullopt;
+    if (Instance) {
+        GPSGraphIndex& graph = Instance->graph_;
+        if (!graph.built()) graph.Build(Instance->nodes);
+        // The graph holds everything its nodes reach: a goal it lacks is out of reach.
+        if (const int from = graph.SlotOf(start); from >= 0) return graph.FindPath(from, graph.SlotOf(goal));
+    }
+    return WalkNodes(start, goal);
+}
+
+std::optional<std::vector<GPSNode*>> GPSManager::WalkNodes(GPSNode* start, GPSNode* goal) {
     // The nodes in the order they were reached: the queue of the search (read from `next`)
     // and the list of marks to clear afterwards.
     std::vector<GPSNode*> seen;

@@ -5,6 +5,7 @@
 
 #include <glm/vec3.hpp>
 
+#include "navigation/GPSGraphIndex.h"
 #include "platform/core/Component.h"
 
 namespace ic {
@@ -18,6 +19,7 @@ class GPSManager : public Component {
     IC_COMPONENT(GPSManager)
 public:
     static GPSManager* Instance;
+    ~GPSManager() override;
 
     Ref<GameManager> gameManager;
     Ref<SceneObject> Player;
@@ -37,9 +39,17 @@ public:
     GPSNode* GetNearestNode(const glm::vec3& pos) const;
     // The fewest-node path from start to goal along the directed edges; none when unreachable.
     static std::optional<std::vector<GPSNode*>> FindPath(GPSNode* start, GPSNode* goal);
+    // Links were edited or a node went: the search packs the graph again on its next use.
+    static void GraphChanged();
     void RefreshNodes();
     void RefreshCranes();
     Transform* GetNearestCrane(const SceneObject* player) const;
+
+private:
+    // The search over the nodes themselves, for nodes the manager's graph does not hold.
+    static std::optional<std::vector<GPSNode*>> WalkNodes(GPSNode* start, GPSNode* goal);
+
+    GPSGraphIndex graph_;
 };
 
 }  // namespace ic

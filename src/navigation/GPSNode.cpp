@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "navigation/GPSManager.h"
 #include "platform/core/ComponentRegistry.h"
 #include "platform/core/FieldVisitor.h"
 #include "platform/core/SceneQueries.h"
@@ -28,6 +29,9 @@ void GPSNode::Fields(FieldVisitor& f) {
     f("autoConnect", autoConnect);
 }
 
+// Every way a node goes ends here, including nodes that never woke.
+GPSNode::~GPSNode() { GPSManager::GraphChanged(); }
+
 glm::vec3 GPSNode::position() const { return transform().position(); }
 
 bool GPSNode::HasEntryTo(const GPSNode* target) const {
@@ -37,6 +41,7 @@ bool GPSNode::HasEntryTo(const GPSNode* target) const {
 
 void GPSNode::ConnectTo(GPSNode* target, bool bidirectional) {
     if (!target || target == this) return;
+    GPSManager::GraphChanged();
     if (!HasEntryTo(target)) connections.push_back({target, bidirectional});
     if (!bidirectional) return;
     if (!target->HasEntryTo(this)) target->connections.push_back({this, true});
@@ -44,6 +49,7 @@ void GPSNode::ConnectTo(GPSNode* target, bool bidirectional) {
 
 void GPSNode::DisconnectFrom(GPSNode* target) {
     // With no target this drops the entries whose node is missing or destroyed.
+    GPSManager::GraphChanged();
     std::erase_if(connections, [target](const Connection& c) { return c.targetNode.get() == target; });
     if (target) std::erase_if(target->connections, [this](const Connection& c) { return c.targetNode.get() == this; });
 }

@@ -19,8 +19,12 @@ public:
         void Fields(FieldVisitor& f);
     };
 
+    ~GPSNode() override;
+
     int nodeID = -1;
     bool isConnector = false;
+    // Edited through ConnectTo/DisconnectFrom; code that edits the list itself calls
+    // GPSManager::GraphChanged() afterwards.
     std::vector<Connection> connections;
     bool autoConnect = false;
     static constexpr glm::vec3 autoConnectBoxSize{10.0f, 2.0f, 10.0f};

@@ -27,7 +27,16 @@ protected:
     }
 };
 
-TEST_F(PathFinding, BreadthFirstOverDirectedEdges) {
+// With a manager the search runs over its packed graph, without one over the nodes
+// themselves: both must find the same paths.
+class PathSearch : public PathFinding, public ::testing::WithParamInterface<bool> {
+protected:
+    void ManagerIfAsked() {
+        if (GetParam()) SceneObject::Create("GPS")->AddComponent<GPSManager>();
+    }
+};
+
+TEST_P(PathSearch, BreadthFirstOverDirectedEdges) {
     GPSNode* a = Node("A");
     GPSNode* b = Node("B");
     GPSNode* c = Node("C");
@@ -40,6 +49,7 @@ TEST_F(PathFinding, BreadthFirstOverDirectedEdges) {
     c->ConnectTo(d, false);
     // A long way round with more nodes loses.
     d->ConnectTo(e, false);
+    ManagerIfAsked();
     EXPECT_EQ(Names(GPSManager::FindPath(a, d)), (std::vector<std::string>{"A", "B", "D"}));
     EXPECT_EQ(Names(GPSManager::FindPath(a, a)), (std::vector<std::string>{"A"}));
     // Only against the one-way edges: unreachable.
@@ -52,6 +62,48 @@ TEST_F(PathFinding, BreadthFirstOverDirectedEdges) {
     f->ConnectTo(e, false);
     a->ConnectTo(e, false);
     EXPECT_EQ(Names(GPSManager::FindPath(a, e)), (std::vector<std::string>{"A", "E"}));
+}
+
+INSTANTIATE_TEST_SUITE_P(WithAndWithoutManager, PathSearch, ::testing::Bool());
+
+TEST_F(PathFinding, ThePackedGraphFollowsEveryEditOfTheLinks) {
+    GPSNode* a = Node("A");
+    GPSNode* b = Node("B");
+    GPSNode* c = Node("C");
+    GPSNode* d = Node("D");
+    a->ConnectTo(b, true);
+    b->ConnectTo(c, true);
+    c->ConnectTo(d, true);
+    SceneObject::Create("GPS")->AddComponent<GPSManager>();
+    EXPECT_EQ(Names(GPSManager::FindPath(a, d)), (std::vector<std::string>{"A", "B", "C", "D"}));
+
+    a->ConnectTo(c, false);
+    EXPECT_EQ(Names(GPSManager::FindPath(a, d)), (std::vector<std::string>{"A", "C", "D"}));
+    a->DisconnectFrom(c);
+    EXPECT_EQ(Names(GPSManager::FindPath(a, d)), (std::vector<std::string>{"A", "B", "C", "D"}));
+
+    // A node made after the manager listed its nodes is walked when a link leads to it.
+    GPSNode* late = Node("Late");
+    a->ConnectTo(late, false);
+    late->ConnectTo(d, false);
+    EXPECT_EQ(Names(GPSManager::FindPath(a, d)), (std::vector<std::string>{"A", "Late", "D"}));
+    // And one no link leads to is still searched from.
+    GPSNode* loose = Node("Loose");
+    loose->connections.push_back({a, false});
+    GPSManager::GraphChanged();
+    EXPECT_EQ(Names(GPSManager::FindPath(loose, b)), (std::vector<std::string>{"Loose", "A", "B"}));
+    EXPECT_FALSE(GPSManager::FindPath(a, loose));
+
+    DestroyImmediate(&late->sceneObject());
+    EXPECT_EQ(Names(GPSManager::FindPath(a, d)), (std::vector<std::string>{"A", "B", "C", "D"}));
+    DestroyImmediate(&c->sceneObject());
+    EXPECT_FALSE(GPSManager::FindPath(a, d));
+
+    EXPECT_EQ(Names(GPSManager::FindPath(b, a)), (std::vector<std::string>{"B", "A"}));
+    b->connections.clear();
+    GPSManager::GraphChanged();
+    EXPECT_FALSE(GPSManager::FindPath(b, a));
+    EXPECT_EQ(Names(GPSManager::FindPath(a, b)), (std::vector<std::string>{"A", "B"}));
 }
 
 TEST_F(PathFinding, NearestNodeScansEveryLiveNodeAndTheEarliestWinsTies) {
