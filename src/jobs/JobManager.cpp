@@ -17,6 +17,7 @@
 #include "platform/core/Transform.h"
 #include "platform/ui/Text.h"
 #include "services/ads/RewardedAdManager.h"
+#include "train/JourneyRouteUI.h"
 #include "ui/SoundManager.h"
 
 namespace ic {
@@ -37,6 +38,7 @@ void SetText(const Ref<Text>& label, const std::string& text) {
 void JobManager::Fields(FieldVisitor& f) {
     f("gpsManager", gpsManager);
     f("gpsRoute", gpsRoute);
+    f("journeyRouteUI", journeyRouteUI);
     f("ControllPanel", ControllPanel);
     f("FinishPanel", FinishPanel);
     f("BackPanel", BackPanel);
@@ -164,6 +166,10 @@ void JobManager::UpdateJourneyProgress(Transform& player) {
     Transform* city = gpsManager->GetDestination(nextRouteIndex_);
     if (!city || glm::distance(player.position(), city->position()) > cityReachDistance) return;
     currentRouteIndex_ = nextRouteIndex_;
+    if (journeyRouteUI) {
+        journeyRouteUI->SetCurrentStation(departureIndex_ < destinationIndex_ ? currentRouteIndex_ - departureIndex_
+                                                                               : departureIndex_ - currentRouteIndex_);
+    }
     SetText(currentCityText, GetCityName(currentRouteIndex_));
     if (currentRouteIndex_ != destinationIndex_) {
         nextRouteIndex_ += Step();

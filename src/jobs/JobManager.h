@@ -10,6 +10,7 @@ namespace ic {
 
 class GPSManager;
 class GPSRoute;
+class JourneyRouteUI;
 class Text;
 
 // Runs one trip of the driving scene: the route saved in the menu, the GPS
@@ -20,6 +21,7 @@ class JobManager : public Component, public IUiActionTarget {
 public:
     Ref<GPSManager> gpsManager;
     Ref<GPSRoute> gpsRoute;
+    Ref<JourneyRouteUI> journeyRouteUI;
     Ref<SceneObject> ControllPanel;
     Ref<SceneObject> FinishPanel;
     Ref<SceneObject> BackPanel;

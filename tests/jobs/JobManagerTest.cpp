@@ -11,6 +11,7 @@
 #include "platform/core/Transform.h"
 #include "platform/services/ScriptedAds.h"
 #include "platform/ui/Text.h"
+#include "train/JourneyRouteUI.h"
 
 namespace ic::test {
 namespace {
@@ -51,6 +52,7 @@ struct Visit {
     const char* nextText;
     const char* nextDistance;
     bool active;
+    int station;  // what the journey strip was told
 };
 
 struct ProgressCase {
@@ -75,6 +77,7 @@ TEST_P(TripProgress, TakesTheCitiesOnTheWayInOrder) {
         EXPECT_EQ(trip.job->nextCityText->text, visit.nextText);
         EXPECT_EQ(trip.job->nextCityDistanceText->text, visit.nextDistance);
         EXPECT_EQ(trip.job->isJobActive(), visit.active);
+        EXPECT_EQ(trip.journey->currentIndex(), visit.station);
     }
     EXPECT_FALSE(trip.job->isJobActive());
     EXPECT_TRUE(trip.finishPanel->activeSelf());
@@ -93,25 +96,25 @@ INSTANTIATE_TEST_SUITE_P(
                      2,
                      5,
                      {},
-                     {{269.0f, 2, 3, "City3", "930 m", true},  // just outside the city radius
-                      {300.0f, 3, 4, "City4", "3.0 km", true},
-                      {400.0f, 4, 5, "City5", "3.0 km", true},
-                      {500.0f, 5, -1, "ARRIVED", "", false}}},
+                     {{269.0f, 2, 3, "City3", "930 m", true, 0},  // just outside the city radius
+                      {300.0f, 3, 4, "City4", "3.0 km", true, 1},
+                      {400.0f, 4, 5, "City5", "3.0 km", true, 2},
+                      {500.0f, 5, -1, "ARRIVED", "", false, 3}}},
         ProgressCase{"Downwards",
                      5,
                      2,
                      {},
-                     {{400.0f, 4, 3, "City3", "3.0 km", true},
-                      {300.0f, 3, 2, "City2", "3.0 km", true},
-                      {205.0f, 2, -1, "ARRIVED", "", false}}},
+                     {{400.0f, 4, 3, "City3", "3.0 km", true, 1},
+                      {300.0f, 3, 2, "City2", "3.0 km", true, 2},
+                      {205.0f, 2, -1, "ARRIVED", "", false, 3}}},
         // Straight to the destination: the pointer stays at the first city not passed.
-        ProgressCase{"ShortCut", 2, 5, {}, {{493.0f, 2, 3, "ARRIVED", "", false}}},
+        ProgressCase{"ShortCut", 2, 5, {}, {{493.0f, 2, 3, "ARRIVED", "", false, 0}}},
         // City 4 has no position: it is never reached, its name stays the next city.
         ProgressCase{"CityWithoutPosition",
                      2,
                      5,
                      4,
-                     {{300.0f, 3, 4, "City4", "", true}, {400.0f, 3, 4, "City4", "", true}, {500.0f, 3, 4, "ARRIVED", "", false}}}),
+                     {{300.0f, 3, 4, "City4", "", true, 1}, {400.0f, 3, 4, "City4", "", true, 1}, {500.0f, 3, 4, "ARRIVED", "", false, 1}}}),
     [](const auto& param) { return std::string(param.param.name); });
 
 struct FailedStartCase {

@@ -14,6 +14,7 @@
 #include "platform/ui/Text.h"
 #include "platform/ui/UiBuilder.h"
 #include "services/ads/RewardedAdManager.h"
+#include "train/JourneyRouteUI.h"
 
 namespace ic::test {
 
@@ -92,6 +93,8 @@ TripScene::TripScene(TripOptions options) : game({.prefs = SavedRoute(options)})
     job->FinishPanel = finishPanel;
     job->BackPanel = backPanel;
     job->targetPrefab = marker;
+    journey = SceneObject::Create("JourneyRoute", &canvas)->AddComponent<JourneyRouteUI>();
+    job->journeyRouteUI = journey;
     for (Ref<Text>* label : {&job->destinationText, &job->finishRewardText, &job->currentMoneyText, &job->departureCityText,
                              &job->destinationCityText, &job->currentCityText, &job->nextCityText,
                              &job->nextCityDistanceText, &job->destinationDistanceText, &job->potentialIncomeText}) {

@@ -12,6 +12,7 @@ namespace ic {
 class CurrencyManager;
 class GPSRoute;
 class JobManager;
+class JourneyRouteUI;
 class RewardedAdManager;
 }  // namespace ic
 
@@ -47,6 +48,7 @@ public:
 
     HeadlessGame game;
     JobManager* job = nullptr;
+    JourneyRouteUI* journey = nullptr;
     GPSRoute* route = nullptr;
     CurrencyManager* wallet = nullptr;
     RewardedAdManager* ads = nullptr;

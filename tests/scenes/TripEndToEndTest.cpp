@@ -12,6 +12,7 @@
 #include "platform/core/Transform.h"
 #include "platform/ui/Text.h"
 #include "scenes/TestDriver.h"
+#include "train/JourneyRouteUI.h"
 #include "support/HeadlessGame.h"
 
 namespace ic::test {
@@ -58,6 +59,10 @@ TEST(TripEndToEnd, ChooseARouteDriveItGetPaidAndKeepTheMoney) {
             300.0);
         ASSERT_TRUE(arrived) << "stopped " << glm::distance(car->transform().position(), destination) << " short";
         EXPECT_TRUE(passedCityOne);
+        // The journey strip on the screen followed: three cities, all passed.
+        ASSERT_NE(job->journeyRouteUI.get(), nullptr);
+        EXPECT_EQ(job->journeyRouteUI->stations().size(), 3u);
+        EXPECT_EQ(job->journeyRouteUI->currentIndex(), 2);
 
         ASSERT_TRUE(game.Click("DrivingCanvas/FinishPanel/Card/ClaimButton"));
         game.Step();

@@ -4,6 +4,8 @@
 #include "jobs/JobManager.h"
 #include "navigation/GPSManager.h"
 #include "navigation/GPSRoute.h"
+#include "platform/ui/HorizontalLayoutGroup.h"
+#include "platform/ui/Outline.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/Transform.h"
 #include "platform/ui/Button.h"
@@ -12,6 +14,7 @@
 #include "platform/ui/UiBuilder.h"
 #include "platform/ui/UiImage.h"
 #include "scenes/SceneBasics.h"
+#include "train/JourneyRouteUI.h"
 #include "world/WorldLooks.h"
 
 namespace ic::author {
@@ -49,6 +52,42 @@ SceneObject& AddTripInfo(Transform& canvas, JobManager& job) {
     job.destinationDistanceText = &AddField(inside, "DestinationDistanceText", "DISTANCE", {kRight, 0.34f});
     job.destinationDistanceText->color = kGold;
     return panel.sceneObject();
+}
+
+// Under the lamp buttons, clear of the trip panel: the route's cities as dots on a line,
+// the arrow running towards the next one. The entry templates are hidden beside it.
+void AddJourneyStrip(Transform& canvas, JobManager& job) {
+    RectTransform& holder = UiBuilder::MakeRect(canvas, "JourneyRoute", UiRectSpec::At({0.5f, 1.0f}, {900, 44}, {-60, -206}));
+    auto* strip = holder.sceneObject().AddComponent<JourneyRouteUI>();
+    RectTransform& content = UiBuilder::MakeRect(holder.transform(), "Content");
+    auto* row = content.sceneObject().AddComponent<HorizontalLayoutGroup>();
+    row->childAlignment = TextAnchor::MiddleCenter;
+    row->childForceExpandWidth = false;
+    row->childForceExpandHeight = false;
+    strip->content = &content.transform();
+
+    RectTransform& station = UiBuilder::MakeRect(holder.transform(), "StationTemplate", UiRectSpec::At({0.5f, 0.5f}, {34, 34}));
+    UiImage& dot = UiBuilder::MakePanel(station.transform(), "Dot", Color::White());
+    dot.sprite.texture = "UI/Disc";
+    dot.raycastTarget = false;
+    Text& name = UiBuilder::MakeLabel(station.transform(), "Name", "", 24, UiRectSpec::Centered({0.5f, 0.0f}, {180, 34}, {0, -20}));
+    name.raycastTarget = false;
+    auto* outline = name.sceneObject().AddComponent<Outline>();
+    outline->effectColor = Color(0.0f, 0.0f, 0.0f, 0.85f);
+    outline->effectDistance = {1.5f, -1.5f};
+    station.sceneObject().SetActive(false);
+    strip->stationPrefab = &station.sceneObject();
+
+    UiImage& line = UiBuilder::MakePanel(holder.transform(), "LineTemplate", Color::White(), UiRectSpec::At({0.5f, 0.5f}, {110, 8}));
+    line.raycastTarget = false;
+    // The painted arrow points left; dark so it shows on the line's yellow.
+    UiImage& arrow = UiBuilder::MakePanel(line.transform(), "Arrow", kCard, UiRectSpec::Centered({0.5f, 0.5f}, {22, 22}));
+    arrow.sprite.texture = "UI/Driving/Arrow";
+    arrow.raycastTarget = false;
+    arrow.transform().SetLocalScale({-1.0f, 1.0f, 1.0f});
+    line.sceneObject().SetActive(false);
+    strip->linePrefab = &line.sceneObject();
+    job.journeyRouteUI = strip;
 }
 
 // Shown on arrival over the whole screen: the reward, the balance and the two claims.
@@ -107,6 +146,8 @@ void AddTripScreen(Transform& drivingCanvas, GameManager& manager, GPSManager& g
     job->targetPrefab = AddMarkerTemplate();
     // Behind the driving controls, which must stay within reach.
     AddTripInfo(drivingCanvas, *job).transform().SetAsFirstSibling();
+    AddJourneyStrip(drivingCanvas, *job);
+    job->journeyRouteUI->transform().SetSiblingIndex(1);
     AddFinishPanel(drivingCanvas, *job);
     AddBackPanel(drivingCanvas, *job);
     // The pause panel stays over everything the trip shows.
