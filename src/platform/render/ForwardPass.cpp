@@ -34,13 +34,51 @@ void SetCulling(float cull) {
 
 bool IsLit(const Material& material) { return material.shader().name() == "Lit"; }
 
+// The fog mode (ViewLighting::fog.x) as it is compiled in.
+uint32_t FogFeature(float mode) {
+    if (mode < 0.5f) return 0;
+    if (mode < 1.5f) return kFeatureFogLinear;
+    return mode < 2.5f ? kFeatureFogExp : kFeatureFogExp2;
+}
+
+float Smoothness(const Material& material) { return std::clamp(material.GetFloat("_Smoothness"), 0.0f, 1.0f); }
+float Shininess(float smoothness) { return std::exp2(10.0f * smoothness + 1.0f); }
+// Normalises the highlight's energy over its shininess.
+float HighlightScale(float shininess) { return (shininess + 8.0f) * 0.0398f; }
+float Largest(const Color& c) { return std::max({c.r, c.g, c.b}); }
+
+// The most the sun's highlight and the sky's reflection can add to a channel
+// of this draw (point and spot lights aside).
+float SpecularReach(const DrawItem& item, const ViewLighting& lighting) {
+    const Material& material = *item.material;
+    const float smoothness = Smoothness(material);
+    const char* colourName = material.HasColor("_BaseColor") ? "_BaseColor" : "_Color";
+    const float base = std::max(1.0f, Largest(material.GetColor(colourName)));
+    const float metallic = material.GetFloat("_Metallic");
+    const float tint = (0.04f + (base - 0.04f) * metallic) * smoothness;
+    const float highlight = tint * HighlightScale(Shininess(smoothness)) * Largest(lighting.environment.sunColor);
+    const float sky = std::max(Largest(item.reflectSky), Largest(item.reflectGround));
+    return highlight + std::max(tint, smoothness) * smoothness * sky;
+}
+
+// Rough surfaces under the sun alone gain less than a step of an 8-bit
+// target from highlights and reflections: they are shaded without.
+bool NeedsSpecular(const DrawItem& item, const ViewLighting& lighting) {
+    return lighting.specular && (item.lightCount > 0 || SpecularReach(item, lighting) >= 1.0f / 255.0f);
+}
+
 }  // namespace
 
-float ForwardPass::BindTexture(const Material& material, const char* name, GLenum unit) {
+void ForwardPass::BindTexture(const Material& material, const char* name, GLenum unit) {
     const std::shared_ptr<Texture> texture = material.GetTexture(name);
     glActiveTexture(unit);
     glBindTexture(GL_TEXTURE_2D, texture ? gpu_.Texture(*texture) : white_);
-    return texture ? 1.0f : 0.0f;
+}
+
+void ForwardPass::BindMaterial(const Material& material) {
+    BindTexture(material, material.HasTexture("_BaseMap") ? "_BaseMap" : "_MainTex", GL_TEXTURE0);
+    BindTexture(material, "_EmissionMap", GL_TEXTURE1);
+    SetCulling(material.HasFloat("_Cull") ? material.GetFloat("_Cull") : 2.0f);
 }
 
 void ForwardPass::ApplyMaterial(GlProgram& program, const Material& material, bool lit) {
@@ -48,39 +86,39 @@ void ForwardPass::ApplyMaterial(GlProgram& program, const Material& material, bo
     const char* colourName = material.HasColor("_BaseColor") ? "_BaseColor" : "_Color";
     program.Set("u_baseColor", Rgba(material.GetColor(colourName)));
     program.Set("u_baseST", glm::vec4(material.GetTextureScale(baseName), material.GetTextureOffset(baseName)));
-    BindTexture(material, baseName, GL_TEXTURE0);
     program.Set("u_cutoff", material.GetFloat("_Cutoff"));
-    SetCulling(material.HasFloat("_Cull") ? material.GetFloat("_Cull") : 2.0f);
     if (!lit) return;
     program.Set("u_emission", Rgb(material.GetColor("_EmissionColor")));
     program.Set("u_emissionST",
                 glm::vec4(material.GetTextureScale("_EmissionMap"), material.GetTextureOffset("_EmissionMap")));
-    BindTexture(material, "_EmissionMap", GL_TEXTURE1);
-    const float smoothness = std::clamp(material.GetFloat("_Smoothness"), 0.0f, 1.0f);
-    const float shininess = std::exp2(10.0f * smoothness + 1.0f);
+    const float smoothness = Smoothness(material);
+    const float shininess = Shininess(smoothness);
     program.Set("u_smoothness", smoothness);
     program.Set("u_shininess", shininess);
-    program.Set("u_highlightScale", (shininess + 8.0f) * 0.0398f);
+    program.Set("u_highlightScale", HighlightScale(shininess));
     program.Set("u_metallic", material.GetFloat("_Metallic"));
+}
+
+bool ForwardPass::Shaded(const DrawItem& item, const ViewLighting& lighting) {
+    return IsLit(*item.material) && !lighting.FullyFogged(item.bounds);
 }
 
 GlProgram& ForwardPass::Prepare(const DrawItem& item, const ViewLighting& lighting) {
     const Material& material = *item.material;
-    const bool lit = IsLit(material);
+    const bool lit = Shaded(item, lighting);
     uint32_t features = 0;
     const char* baseName = material.HasTexture("_BaseMap") ? "_BaseMap" : "_MainTex";
     if (material.GetTexture(baseName)) features |= kFeatureBaseMap;
     if (material.IsKeywordEnabled("_ALPHATEST_ON")) features |= kFeatureAlphaClip;
-    if (lighting.fog.x > 0.5f) features |= kFeatureFog;
+    features |= FogFeature(lighting.fog.x);
     if (item.mesh->colors().size() == item.mesh->vertices().size() && item.mesh->vertexCount() > 0) {
         features |= kFeatureVertexColor;
     }
+    if (!lit && IsLit(material)) features |= kFeatureFogOnly;
     if (lit) {
-        if (item.receiveShadows && lighting.shadowStrength > 0.0f) {
-            features |= kFeatureShadows;
-        }
-        if (item.lightCount > 0) features |= kFeatureLights;
-        if (lighting.specular) features |= kFeatureSpecular;
+        if (item.receiveShadows && lighting.ShadowsReach(item.bounds)) features |= kFeatureShadows;
+        features |= LightCountFeature(item.lightCount);
+        if (NeedsSpecular(item, lighting)) features |= kFeatureSpecular;
         if (material.IsKeywordEnabled("_EMISSION")) {
             features |= kFeatureEmission;
             if (material.GetTexture("_EmissionMap")) features |= kFeatureEmissionMap;
@@ -100,6 +138,11 @@ GlProgram& ForwardPass::Prepare(const DrawItem& item, const ViewLighting& lighti
     if (state.material != &material) {
         ApplyMaterial(program, material, lit);
         state.material = &material;
+    }
+    // Textures and culling are the context's, not the program's.
+    if (bound_ != &material) {
+        BindMaterial(material);
+        bound_ = &material;
     }
     return program;
 }
@@ -137,6 +180,7 @@ void ForwardPass::Draw(const std::vector<DrawItem>& items, const ViewLighting& l
     glBindTexture(GL_TEXTURE_2D, lighting.shadowMap);
     // Another pass may have used a program since; materials are bound again.
     current_ = nullptr;
+    bound_ = nullptr;
     for (auto& [program, state] : state_) state.material = nullptr;
 
     glm::vec4 lightPos[shader_sources::kMaxObjectLights];
@@ -145,7 +189,7 @@ void ForwardPass::Draw(const std::vector<DrawItem>& items, const ViewLighting& l
     for (const DrawItem& item : items) {
         GlProgram& program = Prepare(item, lighting);
         program.Set("u_model", item.model);
-        if (IsLit(*item.material)) {
+        if (Shaded(item, lighting)) {
             program.Set("u_normalMatrix", glm::transpose(glm::inverse(glm::mat3(item.model))));
             program.Set("u_reflectSky", Rgb(item.reflectSky));
             program.Set("u_reflectGround", Rgb(item.reflectGround));
@@ -159,7 +203,6 @@ void ForwardPass::Draw(const std::vector<DrawItem>& items, const ViewLighting& l
                                                              : glm::vec4(0, 0, 1, -2.0f);
             }
             if (item.lightCount > 0) {
-                program.Set("u_lightCount", item.lightCount);
                 program.SetArray("u_lightPos", lightPos, item.lightCount);
                 program.SetArray("u_lightColor", lightColor, item.lightCount);
                 program.SetArray("u_lightSpot", lightSpot, item.lightCount);

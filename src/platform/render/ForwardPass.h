@@ -33,10 +33,15 @@ public:
     void DrawDepth(const std::vector<DrawItem>& items, const glm::mat4& lightViewProjection, RenderStats& stats);
 
 private:
-    // Binds the material's texture (white when it has none); 1 when it has one.
-    float BindTexture(const Material& material, const char* name, GLenum unit);
+    // Binds the material's texture (white when it has none).
+    void BindTexture(const Material& material, const char* name, GLenum unit);
+    // The material's textures and face culling.
+    void BindMaterial(const Material& material);
+    // Whether the draw is lit; a lit material wholly hidden by fog is drawn in the fog's colour.
+    static bool Shaded(const DrawItem& item, const ViewLighting& lighting);
     // The variant this draw needs, with the view's and the material's uniforms set.
     GlProgram& Prepare(const DrawItem& item, const ViewLighting& lighting);
+    // The material's uniforms.
     void ApplyMaterial(GlProgram& program, const Material& material, bool lit);
     // Issues the draw call; false when the mesh has nothing to draw.
     bool Submit(const DrawItem& item, RenderStats& stats);
@@ -56,6 +61,7 @@ private:
     };
     std::unordered_map<const GlProgram*, ProgramState> state_;
     const GlProgram* current_ = nullptr;
+    const Material* bound_ = nullptr;
 };
 
 }  // namespace ic

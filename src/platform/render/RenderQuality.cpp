@@ -9,7 +9,9 @@ namespace {
 const std::array<RenderProfile, 3>& BuiltInProfiles() {
     static const std::array<RenderProfile, 3> profiles{
         RenderProfile{"Low", 0, 0.0f, 300.0f, 1, 1, false},
-        RenderProfile{"Medium", 1024, 60.0f, 600.0f, 2, 1, true},
+        // A 512 map: on a software rasteriser the sun's shadow costs by the size of its map (drawn, then
+        // read by every lit pixel near the camera) far more than by how many texels each read blends.
+        RenderProfile{"Medium", 512, 60.0f, 600.0f, 2, 1, true},
         RenderProfile{"High", 2048, 120.0f, 1500.0f, 4, 4, true},
     };
     return profiles;

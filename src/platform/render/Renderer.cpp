@@ -150,6 +150,7 @@ void Renderer::DrawView(const Camera& camera, const Viewport& viewport, const Re
     if (shadowsReady_ && scene.sun) {
         lighting.shadowMatrix = shadow_.shadowMatrix();
         lighting.shadowStrength = scene.sun->shadowStrength;
+        lighting.shadowVolume = Frustum(shadow_.lightViewProjection());
     }
 
     DrawList::Options options;

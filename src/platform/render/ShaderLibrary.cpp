@@ -15,16 +15,20 @@ GlProgram& Get(std::unique_ptr<GlProgram>& slot, std::string_view label, std::st
 }
 
 std::string Defines(uint32_t features) {
-    static constexpr std::pair<ShaderFeature, const char*> kNames[] = {
-        {kFeatureBaseMap, "IC_BASE_MAP"},   {kFeatureAlphaClip, "IC_ALPHA_CLIP"},
-        {kFeatureShadows, "IC_SHADOWS"},    {kFeatureVertexColor, "IC_VERTEX_COLOR"},
-        {kFeatureLights, "IC_LIGHTS"},      {kFeatureEmission, "IC_EMISSION"},
-        {kFeatureEmissionMap, "IC_EMISSION_MAP"}, {kFeatureFog, "IC_FOG"},
-        {kFeatureSpecular, "IC_SPECULAR"},
+    static constexpr std::pair<uint32_t, const char*> kNames[] = {
+        {kFeatureBaseMap, "IC_BASE_MAP"},       {kFeatureAlphaClip, "IC_ALPHA_CLIP"},
+        {kFeatureShadows, "IC_SHADOWS"},        {kFeatureVertexColor, "IC_VERTEX_COLOR"},
+        {kFeatureEmission, "IC_EMISSION"},      {kFeatureEmissionMap, "IC_EMISSION_MAP"},
+        {kFeatureFog, "IC_FOG"},                {kFeatureFogLinear, "IC_FOG_LINEAR"},
+        {kFeatureFogExp, "IC_FOG_EXP"},         {kFeatureFogExp2, "IC_FOG_EXP2"},
+        {kFeatureFogOnly, "IC_FOG_ONLY"},       {kFeatureSpecular, "IC_SPECULAR"},
     };
     std::string defines;
     for (const auto& [feature, name] : kNames) {
         if (features & feature) defines += std::string("#define ") + name + " 1\n";
+    }
+    if (const uint32_t lights = features >> kLightCountShift) {
+        defines += "#define IC_LIGHT_COUNT " + std::to_string(lights) + "\n";
     }
     return defines;
 }
@@ -43,7 +47,7 @@ using namespace shader_sources;
 GlProgram& ShaderLibrary::Lit(uint32_t features) { return Variant(lit_, features, "Lit", kLitVertex, kLitFragment); }
 
 GlProgram& ShaderLibrary::Unlit(uint32_t features) {
-    constexpr uint32_t kUsed = kFeatureBaseMap | kFeatureAlphaClip | kFeatureFog | kFeatureVertexColor;
+    constexpr uint32_t kUsed = kFeatureBaseMap | kFeatureAlphaClip | kFeatureFog | kFeatureFogOnly | kFeatureVertexColor;
     return Variant(unlit_, features & kUsed, "Unlit", kLitVertex, kUnlitFragment);
 }
 GlProgram& ShaderLibrary::Shadow() { return Get(shadow_, "Shadow", kShadowVertex, kShadowFragment); }

@@ -15,6 +15,22 @@ namespace ic::shader_sources {
     "    return clamp(exp(-k * k), 0.0, 1.0);\n"                         \
     "}\n"
 
+// The same with the mode compiled in (IC_FOG_LINEAR, IC_FOG_EXP or
+// IC_FOG_EXP2), for the mesh programs that shade most of the screen.
+#define IC_FOG_VARIANT_FUNCTION                                          \
+    "uniform vec4 u_fog;\n"                                              \
+    "uniform vec3 u_fogColor;\n"                                         \
+    "float FogVisibility(float d) {\n"                                   \
+    "#if defined(IC_FOG_LINEAR)\n"                                       \
+    "    return clamp((u_fog.w - d) / max(u_fog.w - u_fog.z, 1e-4), 0.0, 1.0);\n" \
+    "#elif defined(IC_FOG_EXP)\n"                                        \
+    "    return clamp(exp(-u_fog.y * d), 0.0, 1.0);\n"                   \
+    "#else\n"                                                            \
+    "    float k = u_fog.y * d;\n"                                       \
+    "    return clamp(exp(-k * k), 0.0, 1.0);\n"                         \
+    "#endif\n"                                                           \
+    "}\n"
+
 // Few outputs: llvmpipe spends its time on vertices and on interpolating
 // what they pass on, so uv and colour go only to variants that use them, and
 // what can be worked out per fragment (the shadow map position) is.
@@ -97,13 +113,12 @@ uniform mat4 u_shadowMatrix;
 uniform sampler2DShadow u_shadowMap;
 uniform float u_shadowStrength;
 #endif
-#ifdef IC_LIGHTS
-uniform int u_lightCount;
-uniform vec4 u_lightPos[8];
-uniform vec4 u_lightColor[8];
-uniform vec4 u_lightSpot[8];
+#ifdef IC_LIGHT_COUNT
+uniform vec4 u_lightPos[IC_LIGHT_COUNT];
+uniform vec4 u_lightColor[IC_LIGHT_COUNT];
+uniform vec4 u_lightSpot[IC_LIGHT_COUNT];
 #endif
-)" IC_FOG_FUNCTION R"(
+)" IC_FOG_VARIANT_FUNCTION R"(
 out vec4 o_color;
 
 #ifdef IC_SHADOWS
@@ -118,7 +133,7 @@ float SunShadow() {
 #endif
 
 vec3 Ambient(vec3 n) {
-    return n.y >= 0.0 ? mix(u_ambientEquator, u_ambientSky, n.y) : mix(u_ambientEquator, u_ambientGround, -n.y);
+    return mix(u_ambientEquator, n.y >= 0.0 ? u_ambientSky : u_ambientGround, abs(n.y));
 }
 
 // Diffuse plus a normalised Blinn-Phong highlight.
@@ -146,7 +161,11 @@ void main() {
 #endif
     vec3 n = normalize(v_normal);
     if (!gl_FrontFacing) n = -n;
-    vec3 v = normalize(u_cameraPos - v_worldPos);
+    // One square root serves the view direction and the fog distance.
+    vec3 toCamera = u_cameraPos - v_worldPos;
+    float cameraDistance2 = max(dot(toCamera, toCamera), 1e-8);
+    float toCameraScale = inversesqrt(cameraDistance2);
+    vec3 v = toCamera * toCameraScale;
     vec3 diffuse = base.rgb * (1.0 - u_metallic);
     vec3 specular = mix(vec3(0.04), base.rgb, u_metallic) * u_smoothness;
 
@@ -156,9 +175,10 @@ void main() {
 #else
     colour += Shade(n, v, u_toSun, u_sunColor, diffuse, specular);
 #endif
-#ifdef IC_LIGHTS
-    for (int i = 0; i < 8; ++i) {
-        if (i >= u_lightCount) break;
+#ifdef IC_LIGHT_COUNT
+    // A constant count unrolls: a software rasteriser steps every lane through
+    // a loop until the last one leaves it.
+    for (int i = 0; i < IC_LIGHT_COUNT; ++i) {
         vec3 toLight = u_lightPos[i].xyz - v_worldPos;
         float d2 = max(dot(toLight, toLight), 1e-4);
         vec3 l = toLight * inversesqrt(d2);
@@ -187,7 +207,7 @@ void main() {
     colour += emission;
 #endif
 #ifdef IC_FOG
-    colour = mix(u_fogColor, colour, FogVisibility(length(u_cameraPos - v_worldPos)));
+    colour = mix(u_fogColor, colour, FogVisibility(cameraDistance2 * toCameraScale));
 #endif
     o_color = vec4(colour, base.a);
 }
@@ -214,7 +234,7 @@ uniform vec4 u_baseST;
 #ifdef IC_ALPHA_CLIP
 uniform float u_cutoff;
 #endif
-)" IC_FOG_FUNCTION R"(
+)" IC_FOG_VARIANT_FUNCTION R"(
 out vec4 o_color;
 void main() {
     vec4 base = u_baseColor;
@@ -227,9 +247,13 @@ void main() {
 #ifdef IC_ALPHA_CLIP
     if (base.a < u_cutoff) discard;
 #endif
+#if defined(IC_FOG_ONLY)
+    // Wholly beyond the end of linear fog: what any shading would end as.
+    vec3 colour = u_fogColor;
+#elif defined(IC_FOG)
+    vec3 colour = mix(u_fogColor, base.rgb, FogVisibility(length(u_cameraPos - v_worldPos)));
+#else
     vec3 colour = base.rgb;
-#ifdef IC_FOG
-    colour = mix(u_fogColor, colour, FogVisibility(length(u_cameraPos - v_worldPos)));
 #endif
     o_color = vec4(colour, base.a);
 }
@@ -249,20 +273,23 @@ void main() {
 }
 )";
 
-// A triangle that covers the screen at the far plane.
+// A triangle that covers the screen at the far plane. The far plane's points
+// are an affine function of the screen position, so the view direction is
+// worked out per corner and only normalised per fragment.
 const std::string_view kSkyVertex = R"(
-out vec2 v_ndc;
+uniform mat4 u_inverseViewProj;
+uniform vec3 u_cameraPos;
+out vec3 v_dir;
 void main() {
     vec2 p = vec2(gl_VertexID == 1 ? 3.0 : -1.0, gl_VertexID == 2 ? 3.0 : -1.0);
-    v_ndc = p;
+    vec4 far = u_inverseViewProj * vec4(p, 1.0, 1.0);
+    v_dir = far.xyz / far.w - u_cameraPos;
     gl_Position = vec4(p, 1.0, 1.0);
 }
 )";
 
 const std::string_view kSkyFragment = R"(
-in vec2 v_ndc;
-uniform mat4 u_inverseViewProj;
-uniform vec3 u_cameraPos;
+in vec3 v_dir;
 uniform vec3 u_zenith;
 uniform vec3 u_horizon;
 uniform vec3 u_ground;
@@ -271,8 +298,7 @@ uniform vec3 u_sunColor;
 uniform vec2 u_sunDisc;  // cosines of the disc's blurred edge and its solid part
 out vec4 o_color;
 void main() {
-    vec4 far = u_inverseViewProj * vec4(v_ndc, 1.0, 1.0);
-    vec3 dir = normalize(far.xyz / far.w - u_cameraPos);
+    vec3 dir = normalize(v_dir);
     vec3 colour;
     if (dir.y >= 0.0) {
         colour = mix(u_horizon, u_zenith, sqrt(dir.y));
@@ -408,5 +434,6 @@ void main() {
 )";
 
 #undef IC_FOG_FUNCTION
+#undef IC_FOG_VARIANT_FUNCTION
 
 }  // namespace ic::shader_sources

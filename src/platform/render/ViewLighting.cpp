@@ -25,6 +25,11 @@ void ViewLighting::TakeRenderSettings() {
     fogColor = Rgb(RenderSettings::fogColor, 1.0f);
 }
 
+bool ViewLighting::FullyFogged(const Bounds& bounds) const {
+    if (fog.x < 0.5f || fog.x > 1.5f) return false;
+    return fog.w <= 0.0f || bounds.SqrDistance(view.position) >= fog.w * fog.w;
+}
+
 void ViewLighting::Apply(GlProgram& program) const {
     program.Set("u_viewProj", view.viewProjection);
     program.Set("u_cameraPos", view.position);

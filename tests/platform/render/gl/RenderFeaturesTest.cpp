@@ -85,6 +85,61 @@ TEST_F(RenderFeatures, TheSunCastsShadowsOnlyWhereEverythingAllowsThem) {
     }
 }
 
+TEST_F(RenderFeatures, EachPixelLightTheQualityAllowsAddsItsShareAndOneOutOfReachNothing) {
+    RenderSettings::ambientMode = AmbientMode::Flat;
+    RenderSettings::ambientLight = Color::Black();
+    Camera* camera = AddCamera({0, 6, -4}, {0, 0, 0})->GetComponent<Camera>();
+    camera->clearFlags = CameraClearFlags::SolidColor;
+    camera->backgroundColor = Color::Black();
+    AddMesh("Ground", Primitives::Plane(20, 20), LitMaterial(Color::White()), {0, 0, 0});
+    auto addLamp = [](const char* name, const glm::vec3& at, const Color& colour, float intensity, float range) {
+        SceneObject* lamp = SceneObject::Create(name);
+        lamp->transform().SetPosition(at);
+        Light* light = lamp->AddComponent<Light>();
+        light->type = LightType::Point;
+        light->color = colour;
+        light->intensity = intensity;
+        light->range = range;
+        return lamp;
+    };
+    // Ranked by strength at the ground: red, green, blue; over the middle, where the picture is read.
+    addLamp("Red", {0, 1, 0}, Color::Red(), 1.0f, 10.0f);
+    addLamp("Green", {0, 2, 0}, Color::Green(), 2.0f, 10.0f);
+    addLamp("Blue", {0, 3, 0}, Color::Blue(), 3.0f, 10.0f);
+    // The strongest for the ground as a whole, but its range ends far short of the middle.
+    SceneObject* corner = addLamp("Corner", {8, 0.5f, 8}, Color::White(), 5.0f, 3.0f);
+
+    struct Case {
+        const char* what;
+        int quality;
+        bool corner;
+        bool green, blue;
+    };
+    const Case cases[] = {
+        {"high: the third light adds", RenderQuality::kHigh, false, true, true},
+        {"medium: the two nearest only", RenderQuality::kMedium, false, true, false},
+        {"high: four lights, the corner's adding nothing", RenderQuality::kHigh, true, true, true},
+        {"medium: the corner takes a place and adds nothing", RenderQuality::kMedium, true, false, false},
+    };
+    Color highAlone;
+    for (const Case& c : cases) {
+        RenderQuality::SetQualityLevel(c.quality);
+        corner->SetActive(c.corner);
+        const Color middle = MeanAt(Frame(), *camera, {0, 0, 0});
+        EXPECT_GT(middle.r, 0.8f) << c.what;
+        EXPECT_EQ(middle.g > 0.2f, c.green) << c.what << ": green " << middle.g;
+        EXPECT_EQ(middle.b > 0.1f, c.blue) << c.what << ": blue " << middle.b;
+        EXPECT_TRUE(c.green || middle.g < 0.02f) << c.what << ": green " << middle.g;
+        EXPECT_TRUE(c.blue || middle.b < 0.02f) << c.what << ": blue " << middle.b;
+        if (c.quality != RenderQuality::kHigh) continue;
+        if (c.corner) {
+            EXPECT_TRUE(Near(middle, highAlone, 0.01f)) << c.what;
+        } else {
+            highAlone = middle;
+        }
+    }
+}
+
 TEST_F(RenderFeatures, ACameraDrawsIntoItsRenderTextureWhichAMaterialShows) {
     Camera* main = AddCamera({0, 0, -3}, {0, 0, 0})->GetComponent<Camera>();
     main->clearFlags = CameraClearFlags::SolidColor;
