@@ -103,9 +103,8 @@ bool ForwardPass::Shaded(const DrawItem& item, const ViewLighting& lighting) {
     return IsLit(*item.material) && !lighting.FullyFogged(item.bounds);
 }
 
-GlProgram& ForwardPass::Prepare(const DrawItem& item, const ViewLighting& lighting) {
+GlProgram& ForwardPass::Prepare(const DrawItem& item, const ViewLighting& lighting, bool lit) {
     const Material& material = *item.material;
-    const bool lit = Shaded(item, lighting);
     uint32_t features = 0;
     const char* baseName = material.HasTexture("_BaseMap") ? "_BaseMap" : "_MainTex";
     if (material.GetTexture(baseName)) features |= kFeatureBaseMap;
@@ -187,9 +186,10 @@ void ForwardPass::Draw(const std::vector<DrawItem>& items, const ViewLighting& l
     glm::vec4 lightColor[shader_sources::kMaxObjectLights];
     glm::vec4 lightSpot[shader_sources::kMaxObjectLights];
     for (const DrawItem& item : items) {
-        GlProgram& program = Prepare(item, lighting);
+        const bool lit = Shaded(item, lighting);
+        GlProgram& program = Prepare(item, lighting, lit);
         program.Set("u_model", item.model);
-        if (Shaded(item, lighting)) {
+        if (lit) {
             program.Set("u_normalMatrix", glm::transpose(glm::inverse(glm::mat3(item.model))));
             program.Set("u_reflectSky", Rgb(item.reflectSky));
             program.Set("u_reflectGround", Rgb(item.reflectGround));

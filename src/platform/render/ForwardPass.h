@@ -39,8 +39,8 @@ private:
     void BindMaterial(const Material& material);
     // Whether the draw is lit; a lit material wholly hidden by fog is drawn in the fog's colour.
     static bool Shaded(const DrawItem& item, const ViewLighting& lighting);
-    // The variant this draw needs, with the view's and the material's uniforms set.
-    GlProgram& Prepare(const DrawItem& item, const ViewLighting& lighting);
+    // The variant this draw needs (lit: as Shaded says), with the view's and the material's uniforms set.
+    GlProgram& Prepare(const DrawItem& item, const ViewLighting& lighting, bool lit);
     // The material's uniforms.
     void ApplyMaterial(GlProgram& program, const Material& material, bool lit);
     // Issues the draw call; false when the mesh has nothing to draw.

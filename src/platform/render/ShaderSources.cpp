@@ -4,30 +4,33 @@ namespace ic::shader_sources {
 
 // Fog: u_fog.x is the mode (0 none, 1 linear, 2 exponential, 3 squared
 // exponential), y the density, z the start and w the end distance.
-#define IC_FOG_FUNCTION                                                  \
+#define IC_FOG_MODES                                                     \
     "uniform vec4 u_fog;\n"                                              \
     "uniform vec3 u_fogColor;\n"                                         \
+    "float LinearFog(float d) { return clamp((u_fog.w - d) / max(u_fog.w - u_fog.z, 1e-4), 0.0, 1.0); }\n" \
+    "float ExpFog(float d) { return clamp(exp(-u_fog.y * d), 0.0, 1.0); }\n" \
+    "float Exp2Fog(float d) { float k = u_fog.y * d; return clamp(exp(-k * k), 0.0, 1.0); }\n"
+
+#define IC_FOG_FUNCTION                                                  \
+    IC_FOG_MODES                                                         \
     "float FogVisibility(float d) {\n"                                   \
     "    if (u_fog.x < 0.5) return 1.0;\n"                               \
-    "    if (u_fog.x < 1.5) return clamp((u_fog.w - d) / max(u_fog.w - u_fog.z, 1e-4), 0.0, 1.0);\n" \
-    "    if (u_fog.x < 2.5) return clamp(exp(-u_fog.y * d), 0.0, 1.0);\n" \
-    "    float k = u_fog.y * d;\n"                                       \
-    "    return clamp(exp(-k * k), 0.0, 1.0);\n"                         \
+    "    if (u_fog.x < 1.5) return LinearFog(d);\n"                      \
+    "    if (u_fog.x < 2.5) return ExpFog(d);\n"                         \
+    "    return Exp2Fog(d);\n"                                           \
     "}\n"
 
 // The same with the mode compiled in (IC_FOG_LINEAR, IC_FOG_EXP or
 // IC_FOG_EXP2), for the mesh programs that shade most of the screen.
 #define IC_FOG_VARIANT_FUNCTION                                          \
-    "uniform vec4 u_fog;\n"                                              \
-    "uniform vec3 u_fogColor;\n"                                         \
+    IC_FOG_MODES                                                         \
     "float FogVisibility(float d) {\n"                                   \
     "#if defined(IC_FOG_LINEAR)\n"                                       \
-    "    return clamp((u_fog.w - d) / max(u_fog.w - u_fog.z, 1e-4), 0.0, 1.0);\n" \
+    "    return LinearFog(d);\n"                                         \
     "#elif defined(IC_FOG_EXP)\n"                                        \
-    "    return clamp(exp(-u_fog.y * d), 0.0, 1.0);\n"                   \
+    "    return ExpFog(d);\n"                                            \
     "#else\n"                                                            \
-    "    float k = u_fog.y * d;\n"                                       \
-    "    return clamp(exp(-k * k), 0.0, 1.0);\n"                         \
+    "    return Exp2Fog(d);\n"                                           \
     "#endif\n"                                                           \
     "}\n"
 
@@ -433,6 +436,7 @@ void main() {
 }
 )";
 
+#undef IC_FOG_MODES
 #undef IC_FOG_FUNCTION
 #undef IC_FOG_VARIANT_FUNCTION
 
