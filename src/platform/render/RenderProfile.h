@@ -9,6 +9,9 @@ namespace ic {
 // What one quality tier changes in rendering. A record, so scenes can hold
 // one per tier; a profile with no name counts as not set.
 struct RenderProfile {
+    static constexpr float kMinRenderScale = 0.1f;
+    static constexpr float kMaxRenderScale = 2.0f;
+
     std::string name;
     int shadowResolution = 1024;  // 0: no shadows
     float shadowDistance = 60.0f;
@@ -17,6 +20,10 @@ struct RenderProfile {
     int msaaSamples = 1;
     // Highlights and sky reflections on lit surfaces; without them shading is diffuse only.
     bool specular = true;
+    // The 3D view is drawn at this share of the window's width and height and
+    // stretched to fill it (kept within kMinRenderScale..kMaxRenderScale); the
+    // UI is drawn at the window's own size.
+    float renderScale = 1.0f;
 
     bool IsSet() const { return !name.empty(); }
 
@@ -28,6 +35,7 @@ struct RenderProfile {
         f("maxPixelLights", maxPixelLights);
         f("msaaSamples", msaaSamples);
         f("specular", specular);
+        f("renderScale", renderScale);
     }
 };
 

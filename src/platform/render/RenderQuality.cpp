@@ -1,7 +1,10 @@
 #include "platform/render/RenderQuality.h"
 
+#include <sched.h>
+
 #include <algorithm>
 #include <array>
+#include <thread>
 
 namespace ic {
 namespace {
@@ -27,6 +30,7 @@ bool IsSoftwareRenderer(std::string_view name) {
 int RenderQuality::level_ = RenderQuality::kMedium;
 std::optional<RenderProfile> RenderQuality::explicit_;
 bool RenderQuality::softwareGl_ = false;
+int RenderQuality::softwareCores_ = 0;
 int RenderQuality::vSyncCount_ = 1;
 
 void RenderQuality::SetQualityLevel(int level) { level_ = level < kLow ? kLow : (level > kHigh ? kHigh : level); }
@@ -50,16 +54,31 @@ void RenderQuality::SetRenderProfile(const RenderProfile& profile) {
 
 RenderProfile RenderQuality::activeProfile() {
     RenderProfile profile = explicit_ ? *explicit_ : LevelProfile(level_);
-    if (softwareGl_) profile.msaaSamples = std::min(profile.msaaSamples, kSoftwareMsaaSamples);
+    if (softwareGl_) {
+        profile.msaaSamples = std::min(profile.msaaSamples, kSoftwareMsaaSamples);
+        if (softwareCores_ <= kFewSoftwareCores) profile.renderScale = std::min(profile.renderScale, kSoftwareRenderScale);
+    }
     return profile;
 }
 
-void RenderQuality::SetGlRenderer(std::string_view rendererName) { softwareGl_ = IsSoftwareRenderer(rendererName); }
+void RenderQuality::SetGlRenderer(std::string_view rendererName, int cores) {
+    softwareGl_ = IsSoftwareRenderer(rendererName);
+    softwareCores_ = cores;
+}
+
+// A software GL starts a drawing thread per core the process may run on.
+int RenderQuality::UsableCores() {
+    cpu_set_t set;
+    CPU_ZERO(&set);
+    if (sched_getaffinity(0, sizeof(set), &set) == 0) return CPU_COUNT(&set);
+    return static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
+}
 
 void RenderQuality::Reset() {
     level_ = kMedium;
     explicit_.reset();
     softwareGl_ = false;
+    softwareCores_ = 0;
     vSyncCount_ = 1;
 }
 

@@ -23,6 +23,12 @@ public:
     // without multisampling: llvmpipe offers 4 samples or none (asked for 2,
     // it gives 4), and 4 costs frames that are better spent elsewhere.
     static constexpr int kSoftwareMsaaSamples = 1;
+    // It pays for every pixel too, shared out over its cores: with few of them
+    // the 3D view is drawn at no more than this share of the window's sides
+    // (56% of its pixels) and stretched; with more, the stretch costs more
+    // than it saves.
+    static constexpr float kSoftwareRenderScale = 0.75f;
+    static constexpr int kFewSoftwareCores = 4;
 
     static int GetQualityLevel() { return level_; }
     // Clamped to the levels there are.
@@ -33,11 +39,14 @@ public:
     // A profile that is not set (no name) goes back to the level's own.
     static void SetRenderProfile(const RenderProfile& profile);
     // What the renderer draws with: the explicit profile or the level's, with
-    // multisampling held to kSoftwareMsaaSamples on a software GL.
+    // multisampling held to kSoftwareMsaaSamples on a software GL, and the
+    // render scale to kSoftwareRenderScale on one with few cores.
     static RenderProfile activeProfile();
 
-    // The GL's renderer string, told by the renderer once it has a context.
-    static void SetGlRenderer(std::string_view rendererName);
+    // The GL's renderer string and the cores a software one would draw with,
+    // told by the renderer once it has a context.
+    static void SetGlRenderer(std::string_view rendererName, int cores = UsableCores());
+    static int UsableCores();
     static bool softwareGl() { return softwareGl_; }
 
     // 0: frames are shown as soon as they are drawn; 1: each waits for the
@@ -53,6 +62,7 @@ private:
     static int level_;
     static std::optional<RenderProfile> explicit_;
     static bool softwareGl_;
+    static int softwareCores_;
     static int vSyncCount_;
 };
 

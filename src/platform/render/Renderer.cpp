@@ -46,41 +46,37 @@ Renderer::Renderer()
       sky_(shaders_),
       particles_(gpu_, shaders_, white_),
       pools_(gpu_, shaders_),
-      ui_(gpu_, shaders_, white_) {
+      ui_(gpu_, shaders_, white_),
+      stretch_(shaders_) {
     const auto* name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
     RenderQuality::SetGlRenderer(name ? name : "");
 }
 
-Renderer::~Renderer() {
-    glDeleteTextures(1, &white_);
-    if (msaaFramebuffer_) glDeleteFramebuffers(1, &msaaFramebuffer_);
-    if (msaaColor_) glDeleteRenderbuffers(1, &msaaColor_);
-    if (msaaDepth_) glDeleteRenderbuffers(1, &msaaDepth_);
+Renderer::~Renderer() { glDeleteTextures(1, &white_); }
+
+FrameTarget Renderer::ViewTarget(const FrameTarget& target, const RenderProfile& profile) {
+    const float scale = std::clamp(profile.renderScale, RenderProfile::kMinRenderScale, RenderProfile::kMaxRenderScale);
+    FrameTarget view{target.framebuffer, std::max(1, static_cast<int>(static_cast<float>(target.width) * scale + 0.5f)),
+                     std::max(1, static_cast<int>(static_cast<float>(target.height) * scale + 0.5f))};
+    if (profile.msaaSamples > 1) {
+        view.framebuffer = multisampled_.Ensure(view.width, view.height, profile.msaaSamples);
+    } else if (view.width != target.width || view.height != target.height) {
+        view.framebuffer = scaled_.Ensure(view.width, view.height, 1);
+    }
+    return view;
 }
 
-GLuint Renderer::MultisampleTarget(const FrameTarget& target, int samples) {
-    GLint most = 1;
-    glGetIntegerv(GL_MAX_SAMPLES, &most);
-    samples = std::min(samples, static_cast<int>(most));
-    if (msaaFramebuffer_ && msaaWidth_ == target.width && msaaHeight_ == target.height && msaaSamples_ == samples) {
-        return msaaFramebuffer_;
+void Renderer::PresentView(const FrameTarget& view, const FrameTarget& target, bool multisampled) {
+    if (view.framebuffer == target.framebuffer) return;
+    const bool scaled = view.width != target.width || view.height != target.height;
+    if (multisampled) {
+        // Samples resolve only at their own size; a smaller view is stretched from there.
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, view.framebuffer);
+        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, scaled ? scaled_.Ensure(view.width, view.height, 1) : target.framebuffer);
+        glBlitFramebuffer(0, 0, view.width, view.height, 0, 0, view.width, view.height, GL_COLOR_BUFFER_BIT,
+                          GL_NEAREST);
     }
-    if (!msaaFramebuffer_) {
-        glGenFramebuffers(1, &msaaFramebuffer_);
-        glGenRenderbuffers(1, &msaaColor_);
-        glGenRenderbuffers(1, &msaaDepth_);
-    }
-    glBindRenderbuffer(GL_RENDERBUFFER, msaaColor_);
-    glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, GL_RGBA8, target.width, target.height);
-    glBindRenderbuffer(GL_RENDERBUFFER, msaaDepth_);
-    glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, GL_DEPTH24_STENCIL8, target.width, target.height);
-    glBindFramebuffer(GL_FRAMEBUFFER, msaaFramebuffer_);
-    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, msaaColor_);
-    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, msaaDepth_);
-    msaaWidth_ = target.width;
-    msaaHeight_ = target.height;
-    msaaSamples_ = samples;
-    return msaaFramebuffer_;
+    if (scaled) stretch_.Draw(scaled_.colourTexture(), target);
 }
 
 std::optional<Renderer::Viewport> Renderer::ViewportFor(const Camera& camera, GLuint frameFramebuffer,
@@ -181,11 +177,10 @@ void Renderer::RenderFrame(const RenderScene& scene, const Batches& batches, con
     glFrontFace(GL_CW);
     const RenderProfile profile = RenderQuality::activeProfile();
     environment_ = Environment::With(scene.sun);
-    const bool multisample = profile.msaaSamples > 1;
-    const GLuint frameFramebuffer = multisample ? MultisampleTarget(target, profile.msaaSamples) : target.framebuffer;
+    const FrameTarget view = ViewTarget(target, profile);
 
-    glBindFramebuffer(GL_FRAMEBUFFER, frameFramebuffer);
-    glViewport(0, 0, target.width, target.height);
+    glBindFramebuffer(GL_FRAMEBUFFER, view.framebuffer);
+    glViewport(0, 0, view.width, view.height);
     if (scene.cameras.empty()) {
         glClearColor(0, 0, 0, 1);
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
@@ -196,17 +191,13 @@ void Renderer::RenderFrame(const RenderScene& scene, const Batches& batches, con
         shadowsReady_ = false;
     }
     for (Camera* camera : scene.cameras) {
+        // Screen positions stay the window's, whatever size the view is drawn at.
         if (!camera->targetTexture) camera->SetScreenSize(target.width, target.height);
-        if (const std::optional<Viewport> viewport = ViewportFor(*camera, frameFramebuffer, target)) {
+        if (const std::optional<Viewport> viewport = ViewportFor(*camera, view.framebuffer, view)) {
             DrawView(*camera, *viewport, scene, batches, profile, stats);
         }
     }
-    if (multisample) {
-        glBindFramebuffer(GL_READ_FRAMEBUFFER, frameFramebuffer);
-        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, target.framebuffer);
-        glBlitFramebuffer(0, 0, target.width, target.height, 0, 0, target.width, target.height, GL_COLOR_BUFFER_BIT,
-                          GL_NEAREST);
-    }
+    PresentView(view, target, profile.msaaSamples > 1);
     ui_.Draw(ui, target, stats);
     glBindVertexArray(0);
     glBindFramebuffer(GL_FRAMEBUFFER, target.framebuffer);

@@ -11,10 +11,12 @@
 #include "platform/render/FrameTarget.h"
 #include "platform/render/GpuResources.h"
 #include "platform/render/LightPoolPass.h"
+#include "platform/render/OffscreenTarget.h"
 #include "platform/render/ParticlePass.h"
 #include "platform/render/ShaderLibrary.h"
 #include "platform/render/ShadowMap.h"
 #include "platform/render/SkyPass.h"
+#include "platform/render/StretchPass.h"
 #include "platform/render/UiPass.h"
 
 namespace ic {
@@ -58,8 +60,11 @@ private:
                      const RenderProfile& profile, RenderStats& stats);
     void DrawView(const Camera& camera, const Viewport& viewport, const RenderScene& scene, const Batches& batches,
                   const RenderProfile& profile, RenderStats& stats);
-    // The multisampled framebuffer the frame is drawn into, resolved into the target at the end.
-    GLuint MultisampleTarget(const FrameTarget& target, int samples);
+    // Where the cameras draw: the target itself, or a framebuffer of the
+    // renderer's own when the view is multisampled or drawn at another size.
+    FrameTarget ViewTarget(const FrameTarget& target, const RenderProfile& profile);
+    // Resolves and stretches the view into the target.
+    void PresentView(const FrameTarget& view, const FrameTarget& target, bool multisampled);
 
     GpuResources gpu_;
     ShaderLibrary shaders_;
@@ -74,8 +79,9 @@ private:
     Environment environment_;
     bool shadowsReady_ = false;
     FrameTarget lastTarget_;
-    GLuint msaaFramebuffer_ = 0, msaaColor_ = 0, msaaDepth_ = 0;
-    int msaaWidth_ = 0, msaaHeight_ = 0, msaaSamples_ = 0;
+    StretchPass stretch_;
+    OffscreenTarget multisampled_{OffscreenTarget::Colour::Renderbuffer};
+    OffscreenTarget scaled_{OffscreenTarget::Colour::Texture};
 };
 
 }  // namespace ic

@@ -52,6 +52,7 @@ GlProgram& ShaderLibrary::Unlit(uint32_t features) {
 }
 GlProgram& ShaderLibrary::Shadow() { return Get(shadow_, "Shadow", kShadowVertex, kShadowFragment); }
 GlProgram& ShaderLibrary::Sky() { return Get(sky_, "Sky", kSkyVertex, kSkyFragment); }
+GlProgram& ShaderLibrary::Stretch() { return Get(stretch_, "Stretch", kStretchVertex, kStretchFragment); }
 GlProgram& ShaderLibrary::Particle() { return Get(particle_, "Particle", kParticleVertex, kParticleFragment); }
 GlProgram& ShaderLibrary::LightPool() { return Get(lightPool_, "LightPool", kLightPoolVertex, kLightPoolFragment); }
 GlProgram& ShaderLibrary::Ui() { return Get(ui_, "UI", kUiVertex, kUiFragment); }

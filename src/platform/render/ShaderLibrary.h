@@ -38,13 +38,14 @@ public:
     GlProgram& Unlit(uint32_t features);
     GlProgram& Shadow();
     GlProgram& Sky();
+    GlProgram& Stretch();
     GlProgram& Particle();
     GlProgram& LightPool();
     GlProgram& Ui();
 
 private:
     std::map<uint32_t, std::unique_ptr<GlProgram>> lit_, unlit_;
-    std::unique_ptr<GlProgram> shadow_, sky_, particle_, lightPool_, ui_;
+    std::unique_ptr<GlProgram> shadow_, sky_, stretch_, particle_, lightPool_, ui_;
 };
 
 }  // namespace ic

@@ -323,6 +323,25 @@ void main() {
 }
 )";
 
+// A triangle that covers the target, reading the picture stretched over it.
+const std::string_view kStretchVertex = R"(
+out vec2 v_uv;
+void main() {
+    vec2 p = vec2(gl_VertexID == 1 ? 3.0 : -1.0, gl_VertexID == 2 ? 3.0 : -1.0);
+    v_uv = p * 0.5 + 0.5;
+    gl_Position = vec4(p, 0.0, 1.0);
+}
+)";
+
+const std::string_view kStretchFragment = R"(
+in vec2 v_uv;
+uniform sampler2D u_picture;
+out vec4 o_color;
+void main() {
+    o_color = texture(u_picture, v_uv);
+}
+)";
+
 // Each particle is four vertices at its centre; the corner moves them out
 // along the camera's right and up axes.
 const std::string_view kParticleVertex = R"(

@@ -22,6 +22,8 @@ extern const std::string_view kParticleVertex;
 extern const std::string_view kParticleFragment;
 extern const std::string_view kLightPoolVertex;
 extern const std::string_view kLightPoolFragment;
+extern const std::string_view kStretchVertex;
+extern const std::string_view kStretchFragment;
 extern const std::string_view kUiVertex;
 extern const std::string_view kUiFragment;
 

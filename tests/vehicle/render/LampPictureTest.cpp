@@ -37,8 +37,10 @@ protected:
 
     // The mean colour of a few pixels around where a world point shows.
     Color At(const Image& picture, const glm::vec3& world) const { return MeanAt(picture, *camera_, world, 1); }
+    // A lens's centre pixel: the brake lens is a few pixels tall, its edges soft
+    // where the view is drawn smaller than the window.
     Color At(const Image& picture, const MeshRenderer& lens) const {
-        return At(picture, lens.transform().position() + glm::vec3(0.0f, 0.0f, -0.03f));
+        return MeanAt(picture, *camera_, lens.transform().position() + glm::vec3(0.0f, 0.0f, -0.03f), 0);
     }
 
     Camera* camera_ = nullptr;

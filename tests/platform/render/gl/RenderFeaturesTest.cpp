@@ -19,6 +19,7 @@
 #include "platform/render/RenderSystem.h"
 #include "platform/render/Texture.h"
 #include "platform/render/gl/RenderFixture.h"
+#include "platform/ui/UiDrawList.h"
 
 namespace ic::test {
 namespace {
@@ -278,6 +279,48 @@ TEST_F(RenderFeatures, MultisamplingKeepsFlatAreasTheirColour) {
     Keep(picture, "multisampled");
     EXPECT_TRUE(Near(MeanAt(picture, *camera, {0, 0, -0.05f}), {0.2f, 0.4f, 0.8f, 1}, 0.01f));
     EXPECT_TRUE(Near(MeanAround(picture, 5, 5), Color::Black(), 0.01f));
+}
+
+TEST_F(RenderFeatures, AViewDrawnSmallerFillsTheWindowUnderAUiDrawnAtFullSize) {
+    Camera* camera = AddCamera({0, 0, -3}, {0, 0, 0})->GetComponent<Camera>();
+    camera->clearFlags = CameraClearFlags::SolidColor;
+    camera->backgroundColor = Color::Red();
+    std::shared_ptr<Material> flat = Material::Create("Unlit", "Flat");
+    flat->SetColor("_BaseColor", Color::Blue());
+    AddMesh("Card", Primitives::Box({1, 1, 0.1f}), flat, {0, 0, 0});
+    // A white UI line one pixel wide, top to bottom.
+    constexpr int kLine = kWidth / 4;
+    const auto x = static_cast<float>(kLine), h = static_cast<float>(kHeight);
+    UiDrawList ui;
+    ui.vertices = {{{x, 0}, {0, 0}, 0xFFFFFFFFu}, {{x, h}, {0, 1}, 0xFFFFFFFFu},
+                   {{x + 1, h}, {1, 1}, 0xFFFFFFFFu}, {{x + 1, 0}, {1, 0}, 0xFFFFFFFFu}};
+    ui.indices = {0, 1, 2, 0, 2, 3};
+    ui.commands.push_back({nullptr, false, {0, 0, 0, 0}, 0, 6});
+    render_->SetUiSource([&ui](std::vector<const UiDrawList*>& lists) { lists.push_back(&ui); });
+    // The whole window as a hardware GL draws it, for comparison.
+    Frame();
+    RenderQuality::SetGlRenderer("");
+    const Image full = Frame();
+    RenderProfile half = RenderQuality::LevelProfile(RenderQuality::kMedium);
+    half.name = "Half";
+    half.renderScale = 0.5f;
+    RenderQuality::SetRenderProfile(half);
+    const Image picture = Frame();
+    Keep(picture, "render_scale_half");
+
+    for (const auto& [px, py] : {std::pair{3, 3}, {kWidth - 4, 3}, {3, kHeight - 4}, {kWidth - 4, kHeight - 4}}) {
+        EXPECT_TRUE(Near(MeanAround(picture, px, py, 1), Color::Red(), 0.01f)) << px << "," << py;
+    }
+    EXPECT_TRUE(Near(MeanAround(picture, kWidth / 2, kHeight / 2), Color::Blue(), 0.01f));
+    auto cardWidth = [](const Image& image) {
+        int width = 0;
+        for (int px = 0; px < kWidth; ++px) width += image.GetPixel(px, kHeight / 2).b > 127 ? 1 : 0;
+        return width;
+    };
+    EXPECT_NEAR(cardWidth(picture), cardWidth(full), 2) << "the card where it is in the whole window";
+    EXPECT_TRUE(Near(MeanAround(picture, kLine, 10, 0), Color::White(), 0.01f));
+    EXPECT_TRUE(Near(MeanAround(picture, kLine + 1, 10, 0), Color::Red(), 0.01f)) << "the UI is not stretched";
+    EXPECT_TRUE(Near(MeanAround(picture, kLine - 1, 10, 0), Color::Red(), 0.01f)) << "the UI is not stretched";
 }
 
 TEST_F(RenderFeatures, TheSkyShowsTheSunDiscAndFollowsItsTintAndExposure) {
