@@ -301,26 +301,30 @@ TEST_F(RenderFeatures, AViewDrawnSmallerFillsTheWindowUnderAUiDrawnAtFullSize) {
     Frame();
     RenderQuality::SetGlRenderer("");
     const Image full = Frame();
-    RenderProfile half = RenderQuality::LevelProfile(RenderQuality::kMedium);
-    half.name = "Half";
-    half.renderScale = 0.5f;
-    RenderQuality::SetRenderProfile(half);
-    const Image picture = Frame();
-    Keep(picture, "render_scale_half");
-
-    for (const auto& [px, py] : {std::pair{3, 3}, {kWidth - 4, 3}, {3, kHeight - 4}, {kWidth - 4, kHeight - 4}}) {
-        EXPECT_TRUE(Near(MeanAround(picture, px, py, 1), Color::Red(), 0.01f)) << px << "," << py;
-    }
-    EXPECT_TRUE(Near(MeanAround(picture, kWidth / 2, kHeight / 2), Color::Blue(), 0.01f));
     auto cardWidth = [](const Image& image) {
         int width = 0;
         for (int px = 0; px < kWidth; ++px) width += image.GetPixel(px, kHeight / 2).b > 127 ? 1 : 0;
         return width;
     };
-    EXPECT_NEAR(cardWidth(picture), cardWidth(full), 2) << "the card where it is in the whole window";
-    EXPECT_TRUE(Near(MeanAround(picture, kLine, 10, 0), Color::White(), 0.01f));
-    EXPECT_TRUE(Near(MeanAround(picture, kLine + 1, 10, 0), Color::Red(), 0.01f)) << "the UI is not stretched";
-    EXPECT_TRUE(Near(MeanAround(picture, kLine - 1, 10, 0), Color::Red(), 0.01f)) << "the UI is not stretched";
+    // Multisampled, the samples resolve at the view's size before the stretch.
+    for (const int samples : {1, 4}) {
+        RenderProfile half = RenderQuality::LevelProfile(RenderQuality::kMedium);
+        half.name = "Half";
+        half.renderScale = 0.5f;
+        half.msaaSamples = samples;
+        RenderQuality::SetRenderProfile(half);
+        const Image picture = Frame();
+        Keep(picture, "render_scale_half_" + std::to_string(samples));
+
+        for (const auto& [px, py] : {std::pair{3, 3}, {kWidth - 4, 3}, {3, kHeight - 4}, {kWidth - 4, kHeight - 4}}) {
+            EXPECT_TRUE(Near(MeanAround(picture, px, py, 1), Color::Red(), 0.01f)) << samples << ": " << px << "," << py;
+        }
+        EXPECT_TRUE(Near(MeanAround(picture, kWidth / 2, kHeight / 2), Color::Blue(), 0.01f)) << samples;
+        EXPECT_NEAR(cardWidth(picture), cardWidth(full), 2) << samples << ": the card where it is in the whole window";
+        EXPECT_TRUE(Near(MeanAround(picture, kLine, 10, 0), Color::White(), 0.01f)) << samples;
+        EXPECT_TRUE(Near(MeanAround(picture, kLine + 1, 10, 0), Color::Red(), 0.01f)) << samples << ": UI not stretched";
+        EXPECT_TRUE(Near(MeanAround(picture, kLine - 1, 10, 0), Color::Red(), 0.01f)) << samples << ": UI not stretched";
+    }
 }
 
 TEST_F(RenderFeatures, TheSkyShowsTheSunDiscAndFollowsItsTintAndExposure) {
