@@ -34,6 +34,10 @@ namespace ic::shader_sources {
     "#endif\n"                                                           \
     "}\n"
 
+// One triangle that covers the screen: its corners in clip space, by vertex number.
+#define IC_SCREEN_TRIANGLE \
+    "vec2 ScreenTriangleCorner() { return vec2(gl_VertexID == 1 ? 3.0 : -1.0, gl_VertexID == 2 ? 3.0 : -1.0); }\n"
+
 // Few outputs: llvmpipe spends its time on vertices and on interpolating
 // what they pass on, so uv and colour go only to variants that use them, and
 // what can be worked out per fragment (the shadow map position) is.
@@ -276,15 +280,15 @@ void main() {
 }
 )";
 
-// A triangle that covers the screen at the far plane. The far plane's points
+// The screen's triangle at the far plane. The far plane's points
 // are an affine function of the screen position, so the view direction is
 // worked out per corner and only normalised per fragment.
-const std::string_view kSkyVertex = R"(
+const std::string_view kSkyVertex = IC_SCREEN_TRIANGLE R"(
 uniform mat4 u_inverseViewProj;
 uniform vec3 u_cameraPos;
 out vec3 v_dir;
 void main() {
-    vec2 p = vec2(gl_VertexID == 1 ? 3.0 : -1.0, gl_VertexID == 2 ? 3.0 : -1.0);
+    vec2 p = ScreenTriangleCorner();
     vec4 far = u_inverseViewProj * vec4(p, 1.0, 1.0);
     v_dir = far.xyz / far.w - u_cameraPos;
     gl_Position = vec4(p, 1.0, 1.0);
@@ -323,11 +327,11 @@ void main() {
 }
 )";
 
-// A triangle that covers the target, reading the picture stretched over it.
-const std::string_view kStretchVertex = R"(
+// The screen's triangle, reading the picture stretched over it.
+const std::string_view kStretchVertex = IC_SCREEN_TRIANGLE R"(
 out vec2 v_uv;
 void main() {
-    vec2 p = vec2(gl_VertexID == 1 ? 3.0 : -1.0, gl_VertexID == 2 ? 3.0 : -1.0);
+    vec2 p = ScreenTriangleCorner();
     v_uv = p * 0.5 + 0.5;
     gl_Position = vec4(p, 0.0, 1.0);
 }
