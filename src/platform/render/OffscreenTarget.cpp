@@ -12,14 +12,18 @@ OffscreenTarget::~OffscreenTarget() {
 }
 
 GLuint OffscreenTarget::Ensure(int width, int height, int samples) {
-    if (samples > 1 && colourKind_ == Colour::Renderbuffer) {
-        GLint most = 1;
-        glGetIntegerv(GL_MAX_SAMPLES, &most);
-        samples = std::min(samples, static_cast<int>(most));
-    }
-    // Zero samples is plain storage.
-    samples = samples > 1 && colourKind_ == Colour::Renderbuffer ? samples : 0;
+    // A texture is never multisampled.
+    if (colourKind_ == Colour::Texture || samples < 1) samples = 1;
     if (framebuffer_ && width_ == width && height_ == height && samples_ == samples) return framebuffer_;
+    width_ = width;
+    height_ = height;
+    samples_ = samples;
+    // Zero samples is plain storage.
+    GLint storageSamples = 0;
+    if (samples > 1) {
+        glGetIntegerv(GL_MAX_SAMPLES, &storageSamples);
+        storageSamples = std::min(static_cast<GLint>(samples), storageSamples);
+    }
     if (!framebuffer_) {
         glGenFramebuffers(1, &framebuffer_);
         glGenRenderbuffers(1, &depth_);
@@ -40,15 +44,12 @@ GLuint OffscreenTarget::Ensure(int width, int height, int samples) {
         glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, colour_, 0);
     } else {
         glBindRenderbuffer(GL_RENDERBUFFER, colour_);
-        glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, GL_RGBA8, width, height);
+        glRenderbufferStorageMultisample(GL_RENDERBUFFER, storageSamples, GL_RGBA8, width, height);
         glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, colour_);
     }
     glBindRenderbuffer(GL_RENDERBUFFER, depth_);
-    glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, GL_DEPTH24_STENCIL8, width, height);
+    glRenderbufferStorageMultisample(GL_RENDERBUFFER, storageSamples, GL_DEPTH24_STENCIL8, width, height);
     glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, depth_);
-    width_ = width;
-    height_ = height;
-    samples_ = samples;
     return framebuffer_;
 }
 

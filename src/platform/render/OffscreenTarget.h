@@ -26,7 +26,7 @@ public:
 private:
     Colour colourKind_;
     GLuint framebuffer_ = 0, colour_ = 0, depth_ = 0;
-    int width_ = 0, height_ = 0, samples_ = -1;
+    int width_ = 0, height_ = 0, samples_ = 0;  // as asked for, before the GL's limit
 };
 
 }  // namespace ic
