@@ -2,14 +2,11 @@
 
 #include <algorithm>
 #include <cctype>
-#include <filesystem>
+#include <stdexcept>
 
-#include <nlohmann/json.hpp>
-
-#include "platform/core/FieldReader.h"
+#include "platform/core/ConfigAsset.h"
 #include "platform/core/FieldVisitor.h"
 #include "platform/core/Log.h"
-#include "platform/core/Resources.h"
 #include "platform/services/IUrlOpener.h"
 #include "platform/services/Services.h"
 
@@ -30,44 +27,19 @@ void GameConfig::Fields(FieldVisitor& f) {
     f("Rewarded", Rewarded);
     f("playerPrefabs", playerPrefabs);
     f("walletSaltSuffix", walletSaltSuffix);
-    f("adTestDeviceIds", adTestDeviceIds);
-    f("promoPictureURL", promoPictureURL);
 }
 
 std::optional<GameConfig> GameConfig::Parse(const std::string& text, std::string* error) {
-    try {
-        const nlohmann::json json = nlohmann::json::parse(text);
-        GameConfig config;
-        FieldReader reader(json, "GameConfig", nullptr);
-        config.Fields(reader);
-        reader.Finish();
+    return ParseConfigFields<GameConfig>(text, "GameConfig", error, [](const GameConfig& config) {
         const int mode = static_cast<int>(config.CurrentMode);
         if (mode < 0 || mode > 2) throw std::invalid_argument("CurrentMode must be 0, 1 or 2");
         if (config.walletSaltSuffix.size() != 14) throw std::invalid_argument("walletSaltSuffix must have 14 characters");
-        return config;
-    } catch (const std::exception& e) {
-        if (error) *error = e.what();
-        return std::nullopt;
-    }
+    });
 }
 
 const GameConfig& GameConfig::Get() {
-    // Read once per resource store: tests switch stores between games.
-    static std::filesystem::path loadedFrom;
-    static GameConfig config;
-    if (loadedFrom != Resources::Root() || loadedFrom.empty()) {
-        loadedFrom = Resources::Root();
-        config = GameConfig();
-        std::string error = "missing";
-        std::optional<std::string> text = Resources::LoadText("GameConfig");
-        std::optional<GameConfig> parsed = text ? Parse(*text, &error) : std::nullopt;
-        if (parsed) {
-            config = *parsed;
-        } else {
-            Log::Error("GameConfig: " + error);
-        }
-    }
-    return config;
+    static ConfigAsset<GameConfig> asset("GameConfig");
+    return asset.Get();
 }
 
 void GameConfig::OpenMoreGames() const { OpenURL(MoreGamesURL); }

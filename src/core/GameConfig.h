@@ -30,8 +30,6 @@ public:
 
     // Chosen once: a different value invalidates every saved digest.
     std::string walletSaltSuffix;  // 14 characters
-    std::vector<std::string> adTestDeviceIds;
-    std::string promoPictureURL;
 
     // The asset of the current resource store; defaults (and an error) when it is missing or malformed.
     static const GameConfig& Get();

@@ -51,11 +51,13 @@ void GameManager::Fields(FieldVisitor& f) {
 }
 
 void GameManager::Awake() {
+    AssignCitiesToGPS(gpsManager.get());
     SpawnPlayerByRouteStartCity();
     if (controlPanel) controlPanel->SetActive(true);
 }
 
 void GameManager::Start() {
+    if (!gpsManager) AssignCitiesToGPS(FindObjectOfType<GPSManager>());
     if (CurrencyManager::Instance) CurrencyManager::Instance->RegisterUI(currencyText.get());
 }
 
@@ -109,6 +111,10 @@ void GameManager::AssignPlayerToManagers() {
     if (cameraController) cameraController->Player = &Player->transform();
     if (gpsManager) gpsManager->Player = Player;
     if (transmissionManager) transmissionManager->InitPlayer(Player.get());
+}
+
+void GameManager::AssignCitiesToGPS(GPSManager* gps) const {
+    if (gps) gps->citySpawnPoints = citySpawnPoints;
 }
 
 void GameManager::TombolPause() {

@@ -24,8 +24,8 @@ public:
     Ref<ButtonManager> buttonManager;
     Ref<CameraController> cameraController;
     Ref<GPSManager> gpsManager;
-    // Not among the managers the vehicle is handed to in the first design; the
-    // D/R selector switches the vehicle's reversing light, so it needs the vehicle too.
+    // The D/R selector switches the vehicle's reversing light, so it is handed the
+    // vehicle too.
     Ref<TransmissionManager> transmissionManager;
     std::vector<Ref<SceneObject>> Vehicle;
     Ref<SceneObject> Spawnpoint;
@@ -48,6 +48,9 @@ public:
     void SpawnPlayerByRouteStartCity();
     Transform* GetCitySpawn(int startCityIndex, int finishCityIndex) const;
     void AssignPlayerToManagers();
+    // The GPS turns city indices into places with these: the set manager on
+    // creation, else the scene's first one on the first frame.
+    void AssignCitiesToGPS(GPSManager* gps) const;
     static void ApplyAlpha(SceneObject* target, float alphaValue);
 
     SceneObject* player() const { return Player.get(); }

@@ -96,6 +96,9 @@ void CameraController::LateUpdate() {
         m_prevMode = mode;
     }
     ModeObject(mode).Update(*m_transform, Player.get(), kNoOffset);
+    if (Player) {
+        if (auto* view = Player->GetComponent<VehicleView>()) view->ShowForCameraMode(mode == Mode::Driver);
+    }
 }
 
 void CameraController::NextCameraMode() {

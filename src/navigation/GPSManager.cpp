@@ -5,7 +5,6 @@
 
 #include <glm/geometric.hpp>
 
-#include "core/GameManager.h"
 #include "navigation/GPSNode.h"
 #include "platform/core/ComponentRegistry.h"
 #include "platform/core/FieldVisitor.h"
@@ -21,7 +20,6 @@ IC_REGISTER_COMPONENT(GPSManager);
 GPSManager* GPSManager::Instance = nullptr;
 
 void GPSManager::Fields(FieldVisitor& f) {
-    f("gameManager", gameManager);
     f("Player", Player);
     f("currentDestinationIndex", currentDestinationIndex);
     f("cranePoints", cranePoints);
@@ -45,7 +43,6 @@ GPSManager::~GPSManager() {
 }
 
 void GPSManager::Start() {
-    if (!gameManager) gameManager = FindObjectOfType<GameManager>();
     if (!Player) Player = FindWithTag("Player");
 }
 
@@ -66,10 +63,8 @@ void GPSManager::RefreshCranes() {
 }
 
 Transform* GPSManager::GetDestination(int index) {
-    if (!gameManager) gameManager = FindObjectOfType<GameManager>();
-    if (!gameManager || index < 0) return nullptr;
-    const auto& points = gameManager->citySpawnPoints;
-    return static_cast<size_t>(index) < points.size() ? points[index].get() : nullptr;
+    if (index < 0) return nullptr;
+    return static_cast<size_t>(index) < citySpawnPoints.size() ? citySpawnPoints[index].get() : nullptr;
 }
 
 void GPSManager::SetDestination(int index) {

@@ -10,7 +10,6 @@
 
 namespace ic {
 
-class GameManager;
 class GPSNode;
 
 // The driving scene's GPS: the scene's nodes, the current destination city,
@@ -21,7 +20,9 @@ public:
     static GPSManager* Instance;
     ~GPSManager() override;
 
-    Ref<GameManager> gameManager;
+    // The cities' places, in the order of the route selection's city list: handed
+    // over by the gameplay controller, which owns them.
+    std::vector<Ref<Transform>> citySpawnPoints;
     Ref<SceneObject> Player;
     int currentDestinationIndex = 0;
     std::vector<Ref<Transform>> cranePoints;

@@ -1,10 +1,9 @@
 #include "vehicle/VehicleView.h"
 
-#include "driving/CameraController.h"
 #include "platform/core/ComponentRegistry.h"
 #include "platform/core/FieldVisitor.h"
 #include "platform/core/Prefs.h"
-#include "platform/core/SceneQueries.h"
+#include "platform/core/SceneObject.h"
 
 namespace ic {
 
@@ -19,14 +18,7 @@ void VehicleView::Fields(FieldVisitor& f) {
     f("viewHeight", viewHeight);
 }
 
-void VehicleView::Start() {
-    carCamera = FindObject("CameraController");
-    cameraController = carCamera ? carCamera->GetComponent<CameraController>() : nullptr;
-}
-
-void VehicleView::LateUpdate() {
-    if (!cameraController) return;
-    const bool fromTheSeat = cameraController->mode == CameraController::Mode::Driver;
+void VehicleView::ShowForCameraMode(bool fromTheSeat) {
     if (Spion) Spion->SetActive(fromTheSeat && Prefs::GetInt("mirror", 0) == 1);
     if (Driver) Driver->SetActive(!fromTheSeat);
 }

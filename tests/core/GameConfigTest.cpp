@@ -15,7 +15,7 @@ TEST(GameConfig, ParsesTheAssetAndRefusesBrokenOnesWithTheReason) {
         {R"({"walletSaltSuffix": "short"})", "walletSaltSuffix must have 14 characters"},
         {R"({"walletSaltSuffix": "abcdefghijklmn", "CurrentMode": 7})", "CurrentMode must be 0, 1 or 2"},
         {R"({"walletSaltSuffix": "abcdefghijklmn", "VersionCode": "one"})", "field \"VersionCode\""},
-        {R"({"walletSaltSuffix": "abcdefghijklmn", "adTestDeviceIds": [1]})", "adTestDeviceIds[0]"},
+        {R"({"walletSaltSuffix": "abcdefghijklmn", "playerPrefabs": [1]})", "playerPrefabs[0]"},
         {"{", "parse"},
     };
     for (const Case& c : cases) {

@@ -2,6 +2,7 @@
 
 #include "core/GameManager.h"
 #include "core/LoadingManager.h"
+#include "navigation/GPSManager.h"
 #include "platform/audio/AudioListener.h"
 #include "platform/core/Maths.h"
 #include "platform/core/SceneObject.h"
@@ -179,6 +180,28 @@ TEST(GameManager, HiddenControlsStayTouchableThroughAPause) {
     s.manager->ButtonHideControl();
     EXPECT_EQ(s.controls->GetComponent<CanvasGroup>()->alpha, 1.0f);
     EXPECT_FALSE(s.manager->controlsHidden());
+}
+
+// The set GPS gets the cities as the manager wakes, so its first-frame readers
+// find them; without one the scene's GPS is found on the first frame.
+TEST(GameManager, HandsItsCitiesToTheGPS) {
+    for (const bool linked : {true, false}) {
+        SCOPED_TRACE(linked ? "set in the scene" : "found by type");
+        HeadlessGame game;
+        auto* gps = SceneObject::Create("GPSManager")->AddComponent<GPSManager>();
+        SceneObject* holder = SceneObject::Create("GameManager");
+        holder->SetActive(false);
+        auto* manager = holder->AddComponent<GameManager>();
+        SceneObject* city = SceneObject::Create("City0");
+        manager->citySpawnPoints = {&city->transform(), nullptr};
+        if (linked) manager->gpsManager = gps;
+        holder->SetActive(true);
+        EXPECT_EQ(gps->citySpawnPoints.size(), linked ? 2u : 0u);
+        game.Step();
+        ASSERT_EQ(gps->citySpawnPoints.size(), 2u);
+        EXPECT_EQ(gps->GetDestination(0), &city->transform());
+        EXPECT_EQ(gps->GetDestination(1), nullptr);
+    }
 }
 
 }  // namespace

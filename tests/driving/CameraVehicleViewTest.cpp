@@ -27,11 +27,6 @@ protected:
     SceneObject* mirror = nullptr;
 };
 
-TEST_F(CameraVehicleViewTest, FindsTheRigByName) {
-    EXPECT_EQ(view->carCamera.get(), rigObject);
-    EXPECT_EQ(view->cameraController.get(), rig);
-}
-
 TEST_F(CameraVehicleViewTest, TheSeatViewHidesTheDriverAndShowsTheMirrorWhenWanted) {
     struct Case {
         Mode mode;
@@ -50,16 +45,16 @@ TEST_F(CameraVehicleViewTest, TheSeatViewHidesTheDriverAndShowsTheMirrorWhenWant
     }
 }
 
-TEST_F(CameraVehicleViewTest, WithoutARigNothingIsHiddenOrShown) {
+// Only the vehicle the rig follows is told: another car's parts stay as they are.
+TEST_F(CameraVehicleViewTest, AVehicleTheRigDoesNotFollowIsLeftAlone) {
     SceneObject* otherCar = SceneObject::Create("OtherCar");
     SceneObject* figure = SceneObject::Create("Driver", &otherCar->transform());
-    auto* lone = otherCar->AddComponent<VehicleView>();
-    lone->Driver = figure;
+    otherCar->AddComponent<VehicleView>()->Driver = figure;
     figure->SetActive(false);
-    rigObject->SetName("SomethingElse");
+    rig->mode = Mode::Follow;
     game_.Step(2);
-    EXPECT_EQ(lone->cameraController.get(), nullptr);
     EXPECT_FALSE(figure->activeSelf());
+    EXPECT_TRUE(driver->activeSelf());
 }
 
 }  // namespace

@@ -68,7 +68,7 @@ TripScene::TripScene(TripOptions options) : game({.prefs = SavedRoute(options)})
     car->SetTag("Player");
     car->transform().SetPosition(CityPosition(options.start.value_or(0)));
     auto* gps = SceneObject::Create("GPSManager")->AddComponent<GPSManager>();
-    gps->gameManager = manager;
+    gps->citySpawnPoints = manager->citySpawnPoints;
     gps->Player = car;
 
     if (options.wallet) {

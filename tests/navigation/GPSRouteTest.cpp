@@ -7,7 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "core/GameManager.h"
 #include "navigation/GPSManager.h"
 #include "navigation/GPSNode.h"
 #include "navigation/GPSRoute.h"
@@ -33,19 +32,14 @@ void ExpectNear(const glm::vec3& actual, const glm::vec3& expected, const std::s
     EXPECT_NEAR(actual.z, expected.z, 1e-3f) << what;
 }
 
-// A small GPS world: the player, a game manager with city spawn points, a GPS
-// manager, nodes laid by each test, an arrow template and the route itself.
+// A small GPS world: the player, a GPS manager with city spawn points, nodes
+// laid by each test, an arrow template and the route itself.
 class RouteFixture : public EngineFixture {
 protected:
     RouteFixture() {
         player_ = SceneObject::Create("Player");
         player_->SetTag("Player");
-        SceneObject* holder = SceneObject::Create("GameManager");
-        holder->SetActive(false);
-        game_ = holder->AddComponent<GameManager>();
-        holder->SetActive(true);
         gps_ = SceneObject::Create("GPSManager")->AddComponent<GPSManager>();
-        gps_->gameManager = game_;
         gps_->Player = player_;
         SceneObject* arrow = SceneObject::Create("ArrowModel");
         arrowTemplate_ = engine_->TemplateStore().Adopt("Test/RouteArrow", *arrow);
@@ -73,9 +67,9 @@ protected:
         gps_->RefreshNodes();
     }
     void City(const glm::vec3& at) {
-        SceneObject* city = SceneObject::Create("Kota" + std::to_string(game_->citySpawnPoints.size()));
+        SceneObject* city = SceneObject::Create("Kota" + std::to_string(gps_->citySpawnPoints.size()));
         city->transform().SetPosition(at);
-        game_->citySpawnPoints.emplace_back(&city->transform());
+        gps_->citySpawnPoints.emplace_back(&city->transform());
     }
     void PlaceVehicle(const glm::vec3& at, float headingDegrees = 0.0f) {
         player_->transform().SetPosition(at);
@@ -96,7 +90,6 @@ protected:
     }
 
     SceneObject* player_ = nullptr;
-    GameManager* game_ = nullptr;
     GPSManager* gps_ = nullptr;
     SceneObject* arrowTemplate_ = nullptr;
     GPSRoute* route_ = nullptr;

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include "core/GameManager.h"
 #include "navigation/GPSManager.h"
 #include "navigation/GPSNode.h"
 #include "platform/core/ObjectLifetime.h"
@@ -119,17 +118,12 @@ TEST_F(PathFinding, NearestNodeScansEveryLiveNodeAndTheEarliestWinsTies) {
     EXPECT_EQ(gps->GetNearestNode({0, 0, 0}), right);
 }
 
-TEST_F(PathFinding, DestinationsAreTheGameManagersCitySpawnPoints) {
-    SceneObject* holder = SceneObject::Create("GameManager");
-    holder->SetActive(false);
-    auto* game = holder->AddComponent<GameManager>();
+TEST_F(PathFinding, DestinationsAreTheCitySpawnPointsHandedOver) {
     SceneObject* city0 = SceneObject::Create("Kota0");
     SceneObject* city1 = SceneObject::Create("Kota1");
-    game->citySpawnPoints = {&city0->transform(), &city1->transform(), nullptr};
-    holder->SetActive(true);
     auto* gps = SceneObject::Create("GPS")->AddComponent<GPSManager>();
+    gps->citySpawnPoints = {&city0->transform(), &city1->transform(), nullptr};
     Step();
-    EXPECT_EQ(gps->gameManager.get(), game);
 
     gps->SetDestination(1);
     EXPECT_EQ(gps->currentDestinationIndex, 1);

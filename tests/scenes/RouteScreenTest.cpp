@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "garage/MainMenuScreen.h"
 #include "jobs/MapRouteUI.h"
 #include "jobs/RouteManager.h"
 #include "platform/core/Prefs.h"
@@ -15,7 +16,6 @@
 #include "platform/services/ScriptedAnalytics.h"
 #include "platform/ui/Text.h"
 #include "support/HeadlessGame.h"
-#include "ui/MainMenuScreen.h"
 
 namespace ic::test {
 namespace {

@@ -1,11 +1,11 @@
-#include "author/AssetTree.h"
+#include "tools/author/AssetTree.h"
 
 #include <fstream>
 
 #include "platform/core/Log.h"
-#include "platform/render/AssetLibrary.h"
 #include "platform/core/Scene.h"
 #include "platform/core/SceneWriter.h"
+#include "platform/render/AssetLibrary.h"
 
 namespace ic::author {
 

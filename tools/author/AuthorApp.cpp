@@ -1,17 +1,17 @@
-#include "author/AuthorApp.h"
+#include "tools/author/AuthorApp.h"
 
 #include <exception>
 #include <filesystem>
 #include <iostream>
 #include <optional>
 
-#include "author/AssetTree.h"
-#include "author/AuthoringStep.h"
 #include "platform/core/Engine.h"
 #include "platform/core/FrameClock.h"
 #include "platform/core/Log.h"
 #include "platform/core/MemoryPrefsStore.h"
 #include "platform/render/AssetLibrary.h"
+#include "tools/author/AssetTree.h"
+#include "tools/author/AuthoringStep.h"
 
 namespace ic::author {
 namespace {

@@ -1,25 +1,25 @@
-#include "author/AuthoringStep.h"
-#include "content/ContentCopy.h"
-#include "content/DrivingPictures.h"
-#include "content/LampPictures.h"
-#include "content/VehicleLamps.h"
-#include "content/Looks.h"
-#include "content/RouteLooks.h"
-#include "content/SoundAssets.h"
-#include "content/UiTextures.h"
-#include "content/VehicleTemplates.h"
-#include "scenes/DrivingScene.h"
-#include "scenes/MenuScene.h"
-#include "scenes/RouteScreen.h"
-#include "scenes/ShowcaseScene.h"
-#include "world/WorldLooks.h"
-#include "world/WorldTemplates.h"
+#include "tools/author/AuthoringStep.h"
+#include "tools/content/ContentCopy.h"
+#include "tools/content/DrivingPictures.h"
+#include "tools/content/LampPictures.h"
+#include "tools/content/Looks.h"
+#include "tools/content/RouteLooks.h"
+#include "tools/content/SoundAssets.h"
+#include "tools/content/UiTextures.h"
+#include "tools/content/VehicleLamps.h"
+#include "tools/content/VehicleTemplates.h"
+#include "tools/scenes/DrivingScene.h"
+#include "tools/scenes/MenuScene.h"
+#include "tools/scenes/RouteScreen.h"
+#include "tools/scenes/ShowcaseScene.h"
+#include "tools/world/WorldLooks.h"
+#include "tools/world/WorldTemplates.h"
 
 namespace ic::author {
 
 std::vector<AuthoringStep> AllAuthoringSteps() {
     return {
-        {"Game configuration", [](AuthoringContext& c) { return ContentCopy::CopyGameConfig(c); }},
+        {"Configuration", [](AuthoringContext& c) { return ContentCopy::CopyConfiguration(c); }},
         {"Sounds", [](AuthoringContext& c) { return SoundAssets::Build(c); }},
         {"UI pictures", [](AuthoringContext& c) { return UiTextures::Build(c); }},
         {"Shared looks", [](AuthoringContext& c) { return Looks::Build(c); }},

@@ -1,14 +1,14 @@
-#include "author/GeneratedMeshes.h"
+#include "tools/author/GeneratedMeshes.h"
 
 #include <cctype>
 #include <set>
 
-#include "author/AssetTree.h"
-#include "platform/core/SceneObject.h"
 #include "platform/core/Scene.h"
+#include "platform/core/SceneObject.h"
 #include "platform/core/Transform.h"
 #include "platform/render/AssetLibrary.h"
 #include "platform/render/MeshFilter.h"
+#include "tools/author/AssetTree.h"
 
 namespace ic::author {
 namespace {

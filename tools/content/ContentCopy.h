@@ -4,10 +4,10 @@ namespace ic::author {
 
 struct AuthoringContext;
 
-// Resources that ship as written: the configuration asset and text lists.
+// Resources that ship as written: the configuration assets and text lists.
 class ContentCopy {
 public:
-    static bool CopyGameConfig(AuthoringContext& context);
+    static bool CopyConfiguration(AuthoringContext& context);
 };
 
 }  // namespace ic::author

@@ -1,4 +1,4 @@
-#include "content/DrivingPictures.h"
+#include "tools/content/DrivingPictures.h"
 
 #include <algorithm>
 #include <cmath>
@@ -11,11 +11,11 @@
 #include <glm/vec2.hpp>
 #include <glm/vec4.hpp>
 
-#include "author/AssetTree.h"
-#include "author/AuthoringStep.h"
-#include "content/Painter.h"
 #include "driving/SpeedoMeter.h"
 #include "platform/core/Image.h"
+#include "tools/author/AssetTree.h"
+#include "tools/author/AuthoringStep.h"
+#include "tools/content/Painter.h"
 
 namespace ic::author {
 namespace {

@@ -1,12 +1,12 @@
-#include "content/LampPictures.h"
+#include "tools/content/LampPictures.h"
 
 #include <algorithm>
 #include <cmath>
 #include <functional>
 
-#include "author/AssetTree.h"
-#include "author/AuthoringStep.h"
 #include "platform/core/Image.h"
+#include "tools/author/AssetTree.h"
+#include "tools/author/AuthoringStep.h"
 
 namespace ic::author {
 namespace {

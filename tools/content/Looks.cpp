@@ -1,13 +1,13 @@
-#include "content/Looks.h"
+#include "tools/content/Looks.h"
 
-#include "author/AssetTree.h"
-#include "author/AuthoringStep.h"
 #include "platform/core/Color.h"
 #include "platform/core/Image.h"
 #include "platform/render/AssetLibrary.h"
 #include "platform/render/Material.h"
 #include "platform/render/Mesh.h"
 #include "platform/render/Primitives.h"
+#include "tools/author/AssetTree.h"
+#include "tools/author/AuthoringStep.h"
 
 namespace ic::author {
 namespace {

@@ -1,4 +1,4 @@
-#include "content/Painter.h"
+#include "tools/content/Painter.h"
 
 #include <algorithm>
 #include <cmath>

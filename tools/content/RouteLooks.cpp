@@ -1,10 +1,8 @@
-#include "content/RouteLooks.h"
+#include "tools/content/RouteLooks.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "author/AssetTree.h"
-#include "author/AuthoringStep.h"
 #include "platform/core/Color.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Image.h"
@@ -16,6 +14,8 @@
 #include "platform/render/Mesh.h"
 #include "platform/render/MeshFilter.h"
 #include "platform/render/MeshRenderer.h"
+#include "tools/author/AssetTree.h"
+#include "tools/author/AuthoringStep.h"
 
 namespace ic::author {
 namespace {

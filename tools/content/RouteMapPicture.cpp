@@ -1,4 +1,4 @@
-#include "content/RouteMapPicture.h"
+#include "tools/content/RouteMapPicture.h"
 
 #include <algorithm>
 #include <cmath>
@@ -9,9 +9,9 @@
 #include <glm/geometric.hpp>
 #include <glm/vec4.hpp>
 
-#include "content/Painter.h"
 #include "platform/core/PerlinNoise.h"
-#include "world/WorldPlan.h"
+#include "tools/content/Painter.h"
+#include "tools/world/WorldPlan.h"
 
 namespace ic::author {
 namespace {

@@ -1,9 +1,9 @@
-#include "content/SoundAssets.h"
+#include "tools/content/SoundAssets.h"
 
-#include "author/AssetTree.h"
-#include "author/AuthoringStep.h"
 #include "platform/audio/SoundRecipes.h"
 #include "platform/audio/WavFile.h"
+#include "tools/author/AssetTree.h"
+#include "tools/author/AuthoringStep.h"
 
 namespace ic::author {
 

@@ -1,11 +1,11 @@
-#include "content/UiTextures.h"
+#include "tools/content/UiTextures.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "author/AssetTree.h"
-#include "author/AuthoringStep.h"
 #include "platform/core/Image.h"
+#include "tools/author/AssetTree.h"
+#include "tools/author/AuthoringStep.h"
 
 namespace ic::author {
 namespace {

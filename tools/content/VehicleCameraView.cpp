@@ -1,4 +1,4 @@
-#include "content/VehicleCameraView.h"
+#include "tools/content/VehicleCameraView.h"
 
 #include "platform/core/SceneObject.h"
 #include "platform/core/Transform.h"

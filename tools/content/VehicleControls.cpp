@@ -1,4 +1,4 @@
-#include "content/VehicleControls.h"
+#include "tools/content/VehicleControls.h"
 
 #include "driving/VehicleInput.h"
 #include "platform/core/SceneObject.h"

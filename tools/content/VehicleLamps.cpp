@@ -1,9 +1,7 @@
-#include "content/VehicleLamps.h"
+#include "tools/content/VehicleLamps.h"
 
 #include <string>
 
-#include "author/AssetTree.h"
-#include "author/AuthoringStep.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/Transform.h"
@@ -11,7 +9,9 @@
 #include "platform/render/Material.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/vehicle/VehicleRecipe.h"
-#include "scenes/SceneBasics.h"
+#include "tools/author/AssetTree.h"
+#include "tools/author/AuthoringStep.h"
+#include "tools/scenes/SceneBasics.h"
 #include "vehicle/LampIndicator.h"
 #include "vehicle/VehicleLamp.h"
 

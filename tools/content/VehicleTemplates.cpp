@@ -1,19 +1,19 @@
-#include "content/VehicleTemplates.h"
+#include "tools/content/VehicleTemplates.h"
 
-#include "content/VehicleCameraView.h"
-#include "content/VehicleControls.h"
-#include "content/VehicleLamps.h"
+#include "tools/content/VehicleCameraView.h"
+#include "tools/content/VehicleControls.h"
+#include "tools/content/VehicleLamps.h"
 
-#include "author/AssetTree.h"
-#include "author/AuthoringStep.h"
-#include "platform/core/Engine.h"
 #include "platform/audio/EngineAudio.h"
+#include "platform/core/Engine.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/Templates.h"
 #include "platform/core/Transform.h"
 #include "platform/vehicle/VehicleEngineSound.h"
-#include "scenes/SceneBasics.h"
 #include "platform/vehicle/VehicleRecipe.h"
+#include "tools/author/AssetTree.h"
+#include "tools/author/AuthoringStep.h"
+#include "tools/scenes/SceneBasics.h"
 
 namespace ic::author {
 

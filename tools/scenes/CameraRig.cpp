@@ -1,4 +1,4 @@
-#include "scenes/CameraRig.h"
+#include "tools/scenes/CameraRig.h"
 
 #include <string>
 
@@ -16,7 +16,7 @@
 #include "platform/ui/Text.h"
 #include "platform/ui/UiBuilder.h"
 #include "platform/ui/UiImage.h"
-#include "scenes/SceneBasics.h"
+#include "tools/scenes/SceneBasics.h"
 
 namespace ic::author {
 namespace {

@@ -1,8 +1,7 @@
-#include "scenes/DrivingControls.h"
+#include "tools/scenes/DrivingControls.h"
 
 #include <string>
 
-#include "content/DrivingPictures.h"
 #include "core/GameManager.h"
 #include "driving/CommonOnScreenControl.h"
 #include "driving/ControllerManager.h"
@@ -21,7 +20,8 @@
 #include "platform/ui/Text.h"
 #include "platform/ui/UiBuilder.h"
 #include "platform/ui/UiImage.h"
-#include "scenes/SceneBasics.h"
+#include "tools/content/DrivingPictures.h"
+#include "tools/scenes/SceneBasics.h"
 
 namespace ic::author {
 namespace {

@@ -1,26 +1,21 @@
-#include "scenes/DrivingScene.h"
+#include "tools/scenes/DrivingScene.h"
 
 #include <fstream>
 #include <sstream>
 
-#include "author/AssetTree.h"
-#include "author/GeneratedMeshes.h"
-#include "author/AuthoringStep.h"
-#include "content/Looks.h"
-#include "content/VehicleTemplates.h"
 #include "core/GameManager.h"
 #include "navigation/GPSManager.h"
 #include "navigation/GPSRoad.h"
-#include "platform/core/Log.h"
-#include "platform/render/Mesh.h"
-#include "platform/render/MeshFilter.h"
 #include "platform/audio/AudioSource.h"
-#include "platform/render/MeshRenderer.h"
 #include "platform/core/Engine.h"
+#include "platform/core/Log.h"
 #include "platform/core/SceneManager.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/Templates.h"
 #include "platform/core/Transform.h"
+#include "platform/render/Mesh.h"
+#include "platform/render/MeshFilter.h"
+#include "platform/render/MeshRenderer.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/EventSystem.h"
@@ -28,17 +23,22 @@
 #include "platform/ui/Text.h"
 #include "platform/ui/UiBuilder.h"
 #include "platform/ui/UiImage.h"
-#include "scenes/CameraRig.h"
-#include "scenes/DrivingControls.h"
-#include "scenes/LampButtons.h"
-#include "scenes/RouteRibbon.h"
-#include "scenes/SceneBasics.h"
-#include "scenes/TripScreen.h"
 #include "services/ads/AdsManager.h"
+#include "tools/author/AssetTree.h"
+#include "tools/author/AuthoringStep.h"
+#include "tools/author/GeneratedMeshes.h"
+#include "tools/content/Looks.h"
+#include "tools/content/VehicleTemplates.h"
+#include "tools/scenes/CameraRig.h"
+#include "tools/scenes/DrivingControls.h"
+#include "tools/scenes/LampButtons.h"
+#include "tools/scenes/RouteRibbon.h"
+#include "tools/scenes/SceneBasics.h"
+#include "tools/scenes/TripScreen.h"
+#include "tools/world/WorldBuilder.h"
+#include "tools/world/WorldLooks.h"
+#include "tools/world/WorldPlan.h"
 #include "ui/SoundManager.h"
-#include "world/WorldBuilder.h"
-#include "world/WorldLooks.h"
-#include "world/WorldPlan.h"
 
 namespace ic::author {
 namespace {
@@ -151,7 +151,6 @@ bool DrivingScene::Build(AuthoringContext& context, const Variant& variant) {
     if (!AddWorld(context, scene, variant.sceneName, *manager)) return false;
     // After the world: the manager gathers the nodes that are live when it wakes.
     auto* gps = SceneObject::Create("GPSManager")->AddComponent<GPSManager>();
-    gps->gameManager = manager;
     manager->gpsManager = gps;
     AddTripScreen(screen, *manager, *gps, AddRouteRibbon());
     AddCentreLines();

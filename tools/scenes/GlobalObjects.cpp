@@ -1,4 +1,4 @@
-#include "scenes/GlobalObjects.h"
+#include "tools/scenes/GlobalObjects.h"
 
 #include "core/CurrencyManager.h"
 #include "core/LoadingManager.h"
@@ -9,13 +9,13 @@
 #include "platform/ui/Text.h"
 #include "platform/ui/UiBuilder.h"
 #include "platform/ui/UiImage.h"
-#include "scenes/SceneBasics.h"
 #include "services/ads/AppOpen.h"
 #include "services/ads/GoogleMobileAdsController.h"
 #include "services/ads/GoogleUMP.h"
 #include "services/ads/Interstitial.h"
 #include "services/ads/RewardedAdManager.h"
 #include "services/ads/TestAds.h"
+#include "tools/scenes/SceneBasics.h"
 #include "ui/HidePanelOnClick.h"
 
 namespace ic::author {

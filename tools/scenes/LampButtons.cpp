@@ -1,8 +1,7 @@
-#include "scenes/LampButtons.h"
+#include "tools/scenes/LampButtons.h"
 
 #include <string>
 
-#include "content/LampPictures.h"
 #include "core/GameManager.h"
 #include "driving/ButtonManager.h"
 #include "platform/core/SceneObject.h"
@@ -13,7 +12,8 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/UiBuilder.h"
 #include "platform/ui/UiImage.h"
-#include "scenes/SceneBasics.h"
+#include "tools/content/LampPictures.h"
+#include "tools/scenes/SceneBasics.h"
 
 namespace ic::author {
 namespace {

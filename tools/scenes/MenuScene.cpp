@@ -1,7 +1,6 @@
-#include "scenes/MenuScene.h"
+#include "tools/scenes/MenuScene.h"
 
-#include "author/AssetTree.h"
-#include "author/AuthoringStep.h"
+#include "garage/MainMenuScreen.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Engine.h"
 #include "platform/core/SceneManager.h"
@@ -12,11 +11,12 @@
 #include "platform/ui/Text.h"
 #include "platform/ui/UiBuilder.h"
 #include "platform/ui/UiImage.h"
-#include "scenes/GlobalObjects.h"
-#include "scenes/PlayModes.h"
-#include "scenes/RouteScreen.h"
-#include "scenes/SceneBasics.h"
-#include "ui/MainMenuScreen.h"
+#include "tools/author/AssetTree.h"
+#include "tools/author/AuthoringStep.h"
+#include "tools/scenes/GlobalObjects.h"
+#include "tools/scenes/PlayModes.h"
+#include "tools/scenes/RouteScreen.h"
+#include "tools/scenes/SceneBasics.h"
 #include "ui/SoundManager.h"
 
 namespace ic::author {

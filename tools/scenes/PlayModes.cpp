@@ -1,8 +1,9 @@
-#include "scenes/PlayModes.h"
+#include "tools/scenes/PlayModes.h"
 
 #include <array>
 #include <filesystem>
 
+#include "garage/MainMenuScreen.h"
 #include "jobs/PlayButtonManager.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/Transform.h"
@@ -11,9 +12,8 @@
 #include "platform/ui/Text.h"
 #include "platform/ui/UiBuilder.h"
 #include "platform/ui/UiImage.h"
-#include "scenes/SceneBasics.h"
-#include "ui/MainMenuScreen.h"
-#include "world/WorldPlan.h"
+#include "tools/scenes/SceneBasics.h"
+#include "tools/world/WorldPlan.h"
 
 namespace ic::author {
 namespace {

@@ -1,13 +1,13 @@
-#include "scenes/RouteRibbon.h"
+#include "tools/scenes/RouteRibbon.h"
 
-#include "content/Looks.h"
-#include "content/RouteLooks.h"
 #include "navigation/GPSRoute.h"
 #include "platform/core/Engine.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/Templates.h"
 #include "platform/render/MeshFilter.h"
 #include "platform/render/MeshRenderer.h"
+#include "tools/content/Looks.h"
+#include "tools/content/RouteLooks.h"
 
 namespace ic::author {
 

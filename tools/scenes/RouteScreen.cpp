@@ -1,4 +1,4 @@
-#include "scenes/RouteScreen.h"
+#include "tools/scenes/RouteScreen.h"
 
 #include <filesystem>
 #include <fstream>
@@ -6,9 +6,7 @@
 #include <sstream>
 #include <string>
 
-#include "author/AssetTree.h"
-#include "author/AuthoringStep.h"
-#include "content/RouteMapPicture.h"
+#include "garage/MainMenuScreen.h"
 #include "jobs/MapRouteUI.h"
 #include "jobs/RouteManager.h"
 #include "platform/core/Engine.h"
@@ -30,10 +28,12 @@
 #include "platform/ui/UiBuilder.h"
 #include "platform/ui/UiImage.h"
 #include "platform/ui/VerticalLayoutGroup.h"
-#include "scenes/DrivingScene.h"
-#include "scenes/SceneBasics.h"
-#include "ui/MainMenuScreen.h"
-#include "world/WorldPlan.h"
+#include "tools/author/AssetTree.h"
+#include "tools/author/AuthoringStep.h"
+#include "tools/content/RouteMapPicture.h"
+#include "tools/scenes/DrivingScene.h"
+#include "tools/scenes/SceneBasics.h"
+#include "tools/world/WorldPlan.h"
 
 namespace ic::author {
 namespace {

@@ -1,6 +1,5 @@
-#include "scenes/SceneBasics.h"
+#include "tools/scenes/SceneBasics.h"
 
-#include "content/Looks.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/Transform.h"
 #include "platform/render/Camera.h"
@@ -11,6 +10,7 @@
 #include "platform/render/SceneRenderSettings.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/EventSystem.h"
+#include "tools/content/Looks.h"
 
 namespace ic::author {
 

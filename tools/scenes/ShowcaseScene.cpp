@@ -1,7 +1,5 @@
-#include "scenes/ShowcaseScene.h"
+#include "tools/scenes/ShowcaseScene.h"
 
-#include "author/AssetTree.h"
-#include "author/AuthoringStep.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Engine.h"
 #include "platform/core/SceneManager.h"
@@ -15,7 +13,9 @@
 #include "platform/ui/Toggle.h"
 #include "platform/ui/UiBuilder.h"
 #include "platform/ui/UiImage.h"
-#include "scenes/SceneBasics.h"
+#include "tools/author/AssetTree.h"
+#include "tools/author/AuthoringStep.h"
+#include "tools/scenes/SceneBasics.h"
 #include "ui/SoundManager.h"
 #include "ui/WidgetShowcase.h"
 

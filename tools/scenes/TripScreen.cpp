@@ -1,21 +1,21 @@
-#include "scenes/TripScreen.h"
+#include "tools/scenes/TripScreen.h"
 
 #include "core/GameManager.h"
 #include "jobs/JobManager.h"
 #include "navigation/GPSManager.h"
 #include "navigation/GPSRoute.h"
-#include "platform/ui/HorizontalLayoutGroup.h"
-#include "platform/ui/Outline.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/Transform.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/HorizontalLayoutGroup.h"
+#include "platform/ui/Outline.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiBuilder.h"
 #include "platform/ui/UiImage.h"
-#include "scenes/SceneBasics.h"
+#include "tools/scenes/SceneBasics.h"
+#include "tools/world/WorldLooks.h"
 #include "train/JourneyRouteUI.h"
-#include "world/WorldLooks.h"
 
 namespace ic::author {
 namespace {

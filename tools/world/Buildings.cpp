@@ -1,4 +1,4 @@
-#include "world/Buildings.h"
+#include "tools/world/Buildings.h"
 
 #include <cmath>
 
@@ -12,8 +12,8 @@
 #include "platform/render/MeshFilter.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/Primitives.h"
-#include "content/Looks.h"
-#include "world/WorldLooks.h"
+#include "tools/content/Looks.h"
+#include "tools/world/WorldLooks.h"
 
 namespace ic::author {
 namespace {

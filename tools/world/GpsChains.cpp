@@ -1,4 +1,4 @@
-#include "world/GpsChains.h"
+#include "tools/world/GpsChains.h"
 
 #include <algorithm>
 
@@ -6,7 +6,7 @@
 #include "navigation/GPSNode.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/Transform.h"
-#include "world/Polyline.h"
+#include "tools/world/Polyline.h"
 
 namespace ic::author {
 

@@ -1,4 +1,4 @@
-#include "world/Polyline.h"
+#include "tools/world/Polyline.h"
 
 #include <algorithm>
 #include <cmath>

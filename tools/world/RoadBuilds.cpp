@@ -1,10 +1,10 @@
-#include "world/RoadBuilds.h"
+#include "tools/world/RoadBuilds.h"
 
-#include "content/Looks.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/Transform.h"
+#include "tools/content/Looks.h"
+#include "tools/world/WorldLooks.h"
 #include "world/RoadTool.h"
-#include "world/WorldLooks.h"
 
 namespace ic::author {
 

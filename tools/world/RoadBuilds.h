@@ -4,7 +4,7 @@
 
 #include <glm/vec3.hpp>
 
-#include "world/WorldPlan.h"
+#include "tools/world/WorldPlan.h"
 
 namespace ic {
 class Transform;

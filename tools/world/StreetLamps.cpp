@@ -1,4 +1,4 @@
-#include "world/StreetLamps.h"
+#include "tools/world/StreetLamps.h"
 
 #include <cmath>
 
@@ -8,8 +8,8 @@
 #include "platform/render/Light.h"
 #include "platform/render/LightPool.h"
 #include "platform/render/MeshRenderer.h"
-#include "scenes/SceneBasics.h"
-#include "world/WorldLooks.h"
+#include "tools/scenes/SceneBasics.h"
+#include "tools/world/WorldLooks.h"
 
 namespace ic::author {
 namespace {

@@ -1,10 +1,10 @@
-#include "world/TrafficLanes.h"
+#include "tools/world/TrafficLanes.h"
 
 #include "platform/core/SceneObject.h"
 #include "platform/core/Transform.h"
+#include "tools/world/Polyline.h"
 #include "traffic/LaneAuthoring.h"
 #include "traffic/TrafficPath.h"
-#include "world/Polyline.h"
 
 namespace ic::author {
 

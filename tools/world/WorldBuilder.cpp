@@ -1,4 +1,4 @@
-#include "world/WorldBuilder.h"
+#include "tools/world/WorldBuilder.h"
 
 #include <cmath>
 #include <cstdint>
@@ -8,15 +8,15 @@
 #include "platform/core/Transform.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/render/MeshRenderer.h"
-#include "scenes/SceneBasics.h"
-#include "world/Buildings.h"
-#include "world/GpsChains.h"
-#include "world/Polyline.h"
-#include "world/RoadBuilds.h"
-#include "world/StreetLamps.h"
-#include "world/TrafficLanes.h"
-#include "world/WorldGround.h"
-#include "world/WorldLooks.h"
+#include "tools/scenes/SceneBasics.h"
+#include "tools/world/Buildings.h"
+#include "tools/world/GpsChains.h"
+#include "tools/world/Polyline.h"
+#include "tools/world/RoadBuilds.h"
+#include "tools/world/StreetLamps.h"
+#include "tools/world/TrafficLanes.h"
+#include "tools/world/WorldGround.h"
+#include "tools/world/WorldLooks.h"
 
 namespace ic::author {
 namespace {

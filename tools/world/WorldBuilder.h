@@ -4,10 +4,10 @@
 #include <string>
 #include <vector>
 
-#include "world/GpsChains.h"
-#include "world/RoadBuilds.h"
+#include "tools/world/GpsChains.h"
+#include "tools/world/RoadBuilds.h"
 
-#include "world/WorldPlan.h"
+#include "tools/world/WorldPlan.h"
 
 namespace ic {
 class Transform;

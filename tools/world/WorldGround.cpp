@@ -1,15 +1,15 @@
-#include "world/WorldGround.h"
+#include "tools/world/WorldGround.h"
 
-#include "content/Looks.h"
 #include "platform/core/Engine.h"
 #include "platform/core/ObjectLifetime.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/Templates.h"
 #include "platform/core/Transform.h"
+#include "tools/content/Looks.h"
+#include "tools/world/WorldLooks.h"
+#include "tools/world/WorldTemplates.h"
 #include "world/POITool.h"
 #include "world/TerrainTool.h"
-#include "world/WorldLooks.h"
-#include "world/WorldTemplates.h"
 
 namespace ic::author {
 namespace {

@@ -1,4 +1,4 @@
-#include "world/WorldLooks.h"
+#include "tools/world/WorldLooks.h"
 
 #include <algorithm>
 #include <cmath>
@@ -6,13 +6,13 @@
 
 #include <glm/vec2.hpp>
 
-#include "author/AssetTree.h"
-#include "author/AuthoringStep.h"
 #include "platform/core/Color.h"
 #include "platform/core/Image.h"
 #include "platform/core/PerlinNoise.h"
 #include "platform/render/AssetLibrary.h"
 #include "platform/render/Material.h"
+#include "tools/author/AssetTree.h"
+#include "tools/author/AuthoringStep.h"
 
 namespace ic::author {
 namespace {

@@ -1,4 +1,4 @@
-#include "world/WorldPlan.h"
+#include "tools/world/WorldPlan.h"
 
 #include <algorithm>
 #include <cmath>

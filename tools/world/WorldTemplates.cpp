@@ -1,18 +1,18 @@
-#include "world/WorldTemplates.h"
+#include "tools/world/WorldTemplates.h"
 
 #include <glm/gtc/matrix_transform.hpp>
 
-#include "author/AssetTree.h"
-#include "author/AuthoringStep.h"
-#include "content/Looks.h"
 #include "platform/core/Engine.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/Templates.h"
 #include "platform/render/MeshFilter.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/Primitives.h"
+#include "tools/author/AssetTree.h"
+#include "tools/author/AuthoringStep.h"
+#include "tools/content/Looks.h"
+#include "tools/world/WorldLooks.h"
 #include "world/MeshCombine.h"
-#include "world/WorldLooks.h"
 
 namespace ic::author {
 namespace {

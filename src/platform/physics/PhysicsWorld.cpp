@@ -340,8 +340,8 @@ namespace {
 TriggerSide SideOf(const PhysicsHandle& h, int childIndex) { return {h.serial, h.ColliderAt(childIndex)}; }
 
 // Trigger messages go to the collider's object and to its body's, when that is
-// another object. Like the engine the game was written for, disabled components
-// hear them too, so a trigger can switch its behaviour back on.
+// another object. Disabled components hear them too, so a trigger can switch its
+// behaviour back on.
 void Send(TriggerPhase phase, Collider& self, Collider& other) {
     std::vector<SceneObject*> receivers{&self.sceneObject()};
     if (Rigidbody* body = self.attachedRigidbody(); body && &body->sceneObject() != receivers.front()) {

@@ -5,7 +5,7 @@
 #include "platform/render/RenderStats.h"
 #include "platform/render/ShaderLibrary.h"
 #include "platform/render/Texture.h"
-#include "platform/ui/UiDrawList.h"
+#include "platform/render/UiDrawList.h"
 
 namespace ic {
 namespace {

@@ -1,6 +1,6 @@
 #include "services/ads/AdsManager.h"
 
-#include "core/GameConfig.h"
+#include "services/ads/AdsSettings.h"
 #include "platform/core/ComponentRegistry.h"
 #include "platform/core/Image.h"
 #include "platform/core/Log.h"
@@ -41,7 +41,7 @@ Routine AdsManager::LoadAds() {
     const std::shared_ptr<Material> material = library->LoadMaterial("ads");
     if (!material) co_return;
     std::shared_ptr<Texture> picture;
-    if (std::optional<Image> fetched = FetchPicture(GameConfig::Get().promoPictureURL)) {
+    if (std::optional<Image> fetched = FetchPicture(AdsSettings::Get().promoPictureURL)) {
         picture = Texture::FromImage(std::move(*fetched), true, "ads (promotion)");
     } else {
         picture = library->LoadTexture("ads");

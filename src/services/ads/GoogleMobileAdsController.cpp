@@ -1,6 +1,6 @@
 #include "services/ads/GoogleMobileAdsController.h"
 
-#include "core/GameConfig.h"
+#include "services/ads/AdsSettings.h"
 #include "platform/core/ComponentRegistry.h"
 #include "platform/core/Log.h"
 #include "platform/services/IAds.h"
@@ -23,7 +23,7 @@ void GoogleMobileAdsController::Initialize(std::function<void()> ready) {
         return;
     }
     std::vector<std::string> testDevices = {"SIMULATOR"};
-    for (const std::string& id : GameConfig::Get().adTestDeviceIds) testDevices.push_back(id);
+    for (const std::string& id : AdsSettings::Get().testDeviceIds) testDevices.push_back(id);
     ads->SetTestDeviceIds(std::move(testDevices));
     Log::Info("Google Mobile Ads Initializing.");
     ads->Initialize([ready = std::move(ready)](std::optional<std::vector<IAds::Adapter>> status) {

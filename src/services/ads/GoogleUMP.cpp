@@ -1,6 +1,6 @@
 #include "services/ads/GoogleUMP.h"
 
-#include "core/GameConfig.h"
+#include "services/ads/AdsSettings.h"
 #include "platform/core/ComponentRegistry.h"
 #include "platform/core/Log.h"
 #include "platform/services/Services.h"
@@ -14,7 +14,7 @@ void GoogleUMP::Start() {
     if (!consent) return;
     IConsent::Request request;
     request.debugInsideEea = true;
-    request.testDeviceHashedIds = GameConfig::Get().adTestDeviceIds;
+    request.testDeviceHashedIds = AdsSettings::Get().testDeviceIds;
     request.underAgeOfConsent = false;
     Ref<GoogleUMP> self(this);
     consent->RequestInfoUpdate(request, [self](std::optional<std::string> error) {

@@ -1,4 +1,4 @@
-#include "ui/MainMenuScreen.h"
+#include "garage/MainMenuScreen.h"
 
 #include "core/CurrencyManager.h"
 #include "platform/core/ComponentRegistry.h"
