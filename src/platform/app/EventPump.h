@@ -3,8 +3,8 @@
 #include <filesystem>
 
 #include "platform/core/EngineSystem.h"
-#include "platform/input/SdlInputDevices.h"
-#include "platform/input/SdlInputTranslator.h"
+#include "platform/input/sdl/SdlInputDevices.h"
+#include "platform/input/sdl/SdlInputTranslator.h"
 
 namespace ic {
 

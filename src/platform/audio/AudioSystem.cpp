@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/audio/AlBuffers.h"
-#include "platform/audio/AlChannels.h"
-#include "platform/audio/AlDevice.h"
+#include "platform/audio/al/AlBuffers.h"
+#include "platform/audio/al/AlChannels.h"
+#include "platform/audio/al/AlDevice.h"
 #include "platform/audio/AudioListener.h"
 #include "platform/audio/AudioMixer.h"
 #include "platform/audio/AudioSource.h"

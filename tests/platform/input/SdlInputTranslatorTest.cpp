@@ -8,7 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/input/Input.h"
-#include "platform/input/SdlInputTranslator.h"
+#include "platform/input/sdl/SdlInputTranslator.h"
 
 namespace ic::test {
 namespace {

@@ -1,4 +1,4 @@
-#include "platform/audio/AlChannels.h"
+#include "platform/audio/al/AlChannels.h"
 
 namespace ic {
 

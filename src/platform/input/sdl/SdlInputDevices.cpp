@@ -1,4 +1,4 @@
-#include "platform/input/SdlInputDevices.h"
+#include "platform/input/sdl/SdlInputDevices.h"
 
 #include <SDL.h>
 
@@ -6,7 +6,7 @@
 #include <string>
 
 #include "platform/core/Log.h"
-#include "platform/input/SdlInputTranslator.h"
+#include "platform/input/sdl/SdlInputTranslator.h"
 
 namespace ic {
 namespace {

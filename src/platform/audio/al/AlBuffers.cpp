@@ -1,4 +1,4 @@
-#include "platform/audio/AlBuffers.h"
+#include "platform/audio/al/AlBuffers.h"
 
 #include <algorithm>
 #include <cmath>

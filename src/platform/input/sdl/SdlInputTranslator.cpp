@@ -1,4 +1,4 @@
-#include "platform/input/SdlInputTranslator.h"
+#include "platform/input/sdl/SdlInputTranslator.h"
 
 #include <algorithm>
 
@@ -7,7 +7,7 @@
 
 #include "platform/input/GamepadAxes.h"
 #include "platform/input/Input.h"
-#include "platform/input/SdlKeys.h"
+#include "platform/input/sdl/SdlKeys.h"
 
 namespace ic {
 namespace {

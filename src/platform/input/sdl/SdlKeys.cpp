@@ -1,4 +1,4 @@
-#include "platform/input/SdlKeys.h"
+#include "platform/input/sdl/SdlKeys.h"
 
 namespace ic {
 namespace {

@@ -1,4 +1,4 @@
-#include "platform/audio/AlDevice.h"
+#include "platform/audio/al/AlDevice.h"
 
 #include <fcntl.h>
 #include <unistd.h>
