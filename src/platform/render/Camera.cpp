@@ -11,11 +11,18 @@
 #include "platform/core/FieldVisitor.h"
 #include "platform/core/SceneQueries.h"
 #include "platform/core/Transform.h"
+#include "platform/render/RenderRegistry.h"
 #include "platform/render/RenderSystem.h"
 
 namespace ic {
 
 IC_REGISTER_COMPONENT(Camera);
+
+Camera::~Camera() { RenderRegistry::Leave(*this); }
+
+void Camera::OnEnable() { RenderRegistry::Get().Add(*this); }
+
+void Camera::OnDisable() { RenderRegistry::Leave(*this); }
 
 Camera* Camera::main() {
     for (SceneObject* o : FindObjectsWithTag("MainCamera")) {

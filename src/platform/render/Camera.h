@@ -8,6 +8,7 @@
 #include "platform/core/Component.h"
 #include "platform/core/Layers.h"
 #include "platform/render/AssetRef.h"
+#include "platform/render/RenderSlot.h"
 #include "platform/render/Texture.h"
 
 namespace ic {
@@ -21,6 +22,11 @@ enum class CameraClearFlags { Skybox = 1, SolidColor = 2, Depth = 3, Nothing = 4
 class Camera final : public Component {
     IC_COMPONENT(Camera)
 public:
+    ~Camera() override;
+    // Listed with the render registry while enabled.
+    void OnEnable() override;
+    void OnDisable() override;
+
     struct Ray {
         glm::vec3 origin;
         glm::vec3 direction;
@@ -65,6 +71,9 @@ public:
 private:
     int screenWidth_ = 1280;
     int screenHeight_ = 720;
+
+    friend class RenderRegistry;
+    RenderSlot renderSlot_;
 };
 
 }  // namespace ic

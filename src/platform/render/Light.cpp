@@ -2,24 +2,26 @@
 
 #include "platform/core/ComponentRegistry.h"
 #include "platform/core/FieldVisitor.h"
-#include "platform/core/SceneQueries.h"
 #include "platform/core/Transform.h"
+#include "platform/render/RenderRegistry.h"
+#include "platform/render/RenderScene.h"
 #include "platform/render/RenderSettings.h"
 
 namespace ic {
 
 IC_REGISTER_COMPONENT(Light);
 
+Light::~Light() { RenderRegistry::Leave(*this); }
+
+void Light::OnEnable() { RenderRegistry::Get().Add(*this); }
+
+void Light::OnDisable() { RenderRegistry::Leave(*this); }
+
 glm::vec3 Light::direction() const { return transform().forward(); }
 
 Light* Light::Sun() {
-    if (RenderSettings::sun && RenderSettings::sun->isActiveAndEnabled()) return RenderSettings::sun.get();
-    Light* brightest = nullptr;
-    for (Light* light : FindObjectsOfType<Light>()) {
-        if (light->type != LightType::Directional || !light->isActiveAndEnabled()) continue;
-        if (!brightest || light->intensity > brightest->intensity) brightest = light;
-    }
-    return brightest;
+    const RenderRegistry* registry = RenderRegistry::Find();
+    return RenderScene::PickSun(registry ? registry->lights() : std::span<Light* const>{});
 }
 
 void Light::Fields(FieldVisitor& f) {

@@ -3,6 +3,7 @@
 #include "platform/core/Color.h"
 #include "platform/core/Component.h"
 #include "platform/core/Layers.h"
+#include "platform/render/RenderSlot.h"
 
 namespace ic {
 
@@ -14,6 +15,11 @@ enum class LightShadows { None = 0, Hard = 1, Soft = 2 };
 class Light final : public Component {
     IC_COMPONENT(Light)
 public:
+    ~Light() override;
+    // Listed with the render registry while enabled.
+    void OnEnable() override;
+    void OnDisable() override;
+
     LightType type = LightType::Point;
     Color color = Color::White();
     float intensity = 1.0f;
@@ -32,6 +38,10 @@ public:
     static Light* Sun();
 
     void Fields(FieldVisitor& f) override;
+
+private:
+    friend class RenderRegistry;
+    RenderSlot renderSlot_;
 };
 
 }  // namespace ic

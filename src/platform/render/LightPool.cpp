@@ -5,10 +5,17 @@
 #include "platform/core/ComponentRegistry.h"
 #include "platform/core/FieldVisitor.h"
 #include "platform/render/FakeLightHub.h"
+#include "platform/render/RenderRegistry.h"
 
 namespace ic {
 
 IC_REGISTER_COMPONENT(LightPool);
+
+LightPool::~LightPool() { RenderRegistry::Leave(*this); }
+
+void LightPool::OnEnable() { RenderRegistry::Get().Add(*this); }
+
+void LightPool::OnDisable() { RenderRegistry::Leave(*this); }
 
 bool LightPool::isShowing() const {
     return isActiveAndEnabled() && (!nightOnly || FakeLightHub::isNight) && fade > 0.0f && intensity > 0.0f &&

@@ -3,6 +3,7 @@
 #include "platform/core/Color.h"
 #include "platform/core/Component.h"
 #include "platform/render/AssetRef.h"
+#include "platform/render/RenderSlot.h"
 #include "platform/render/Texture.h"
 
 namespace ic {
@@ -14,6 +15,11 @@ namespace ic {
 class LightPool final : public Component {
     IC_COMPONENT(LightPool)
 public:
+    ~LightPool() override;
+    // Listed with the render registry while enabled.
+    void OnEnable() override;
+    void OnDisable() override;
+
     Color color{1.0f, 0.85f, 0.6f, 1.0f};
     float radius = 4.0f;
     float intensity = 1.0f;
@@ -29,6 +35,10 @@ public:
     Color strength() const;
 
     void Fields(FieldVisitor& f) override;
+
+private:
+    friend class RenderRegistry;
+    RenderSlot renderSlot_;
 };
 
 }  // namespace ic

@@ -4,10 +4,17 @@
 #include "platform/core/FieldVisitor.h"
 #include "platform/core/Transform.h"
 #include "platform/render/MeshFilter.h"
+#include "platform/render/RenderRegistry.h"
 
 namespace ic {
 
 IC_REGISTER_COMPONENT(MeshRenderer);
+
+MeshRenderer::~MeshRenderer() { RenderRegistry::Leave(*this); }
+
+void MeshRenderer::OnEnable() { RenderRegistry::Get().Add(*this); }
+
+void MeshRenderer::OnDisable() { RenderRegistry::Leave(*this); }
 
 std::vector<std::shared_ptr<Material>> MeshRenderer::sharedMaterials() const {
     std::vector<std::shared_ptr<Material>> list;
@@ -55,8 +62,20 @@ void MeshRenderer::SetMaterial(std::shared_ptr<Material> material) {
     own_.front() = true;
 }
 
+void MeshRenderer::MarkBatched() {
+    batched_ = true;
+    RenderRegistry::Leave(*this);
+}
+
+MeshFilter* MeshRenderer::meshFilter() const {
+    if (MeshFilter* filter = filter_.get()) return filter;
+    MeshFilter* found = GetComponent<MeshFilter>();
+    filter_ = found;
+    return found;
+}
+
 Bounds MeshRenderer::bounds() const {
-    const MeshFilter* filter = GetComponent<MeshFilter>();
+    const MeshFilter* filter = meshFilter();
     if (!filter || !filter->sharedMesh()) return {transform().position(), glm::vec3(0.0f)};
     return filter->sharedMesh()->bounds().Transformed(transform().localToWorldMatrix());
 }

@@ -7,8 +7,11 @@
 #include "platform/render/AssetRef.h"
 #include "platform/render/Bounds.h"
 #include "platform/render/Material.h"
+#include "platform/render/RenderSlot.h"
 
 namespace ic {
+
+class MeshFilter;
 
 enum class ShadowCastingMode { Off = 0, On = 1, TwoSided = 2, ShadowsOnly = 3 };
 
@@ -17,6 +20,11 @@ enum class ShadowCastingMode { Off = 0, On = 1, TwoSided = 2, ShadowsOnly = 3 };
 class MeshRenderer final : public Component {
     IC_COMPONENT(MeshRenderer)
 public:
+    ~MeshRenderer() override;
+    // Listed with the render registry while enabled.
+    void OnEnable() override;
+    void OnDisable() override;
+
     ShadowCastingMode shadowCastingMode = ShadowCastingMode::On;
     bool receiveShadows = true;
     // Never moves: merged with its neighbours of the same material when the scene starts.
@@ -44,7 +52,9 @@ public:
     // For the renderer: the materials without copies, and whether static batching took this renderer.
     const std::vector<AssetRef<Material>>& materialSlots() const { return materials_; }
     bool isBatched() const { return batched_; }
-    void MarkBatched() { batched_ = true; }
+    void MarkBatched();
+    // The MeshFilter on its object, kept from one call to the next until it is destroyed.
+    MeshFilter* meshFilter() const;
 
 private:
     void MakeOwn(size_t index);
@@ -52,6 +62,10 @@ private:
     std::vector<AssetRef<Material>> materials_;
     std::vector<bool> own_;
     bool batched_ = false;
+    mutable Ref<MeshFilter> filter_;
+
+    friend class RenderRegistry;
+    RenderSlot renderSlot_;
 };
 
 }  // namespace ic

@@ -10,10 +10,17 @@
 #include "platform/core/FieldVisitor.h"
 #include "platform/core/Time.h"
 #include "platform/core/Transform.h"
+#include "platform/render/RenderRegistry.h"
 
 namespace ic {
 
 IC_REGISTER_COMPONENT(ParticleSystem);
+
+ParticleSystem::~ParticleSystem() { RenderRegistry::Leave(*this); }
+
+void ParticleSystem::OnEnable() { RenderRegistry::Get().Add(*this); }
+
+void ParticleSystem::OnDisable() { RenderRegistry::Leave(*this); }
 
 namespace {
 

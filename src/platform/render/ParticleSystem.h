@@ -10,6 +10,7 @@
 #include "platform/core/Component.h"
 #include "platform/render/AssetRef.h"
 #include "platform/render/Material.h"
+#include "platform/render/RenderSlot.h"
 
 namespace ic {
 
@@ -22,6 +23,11 @@ enum class ParticleStopBehavior { StopEmitting = 0, StopEmittingAndClear = 1 };
 class ParticleSystem final : public Component {
     IC_COMPONENT(ParticleSystem)
 public:
+    ~ParticleSystem() override;
+    // Listed with the render registry while enabled.
+    void OnEnable() override;
+    void OnDisable() override;
+
     struct Particle {
         glm::vec3 position;  // in the simulation space
         glm::vec3 velocity;
@@ -77,6 +83,9 @@ private:
     float time_ = 0.0f;
     bool playing_ = false;
     bool emitting_ = false;
+
+    friend class RenderRegistry;
+    RenderSlot renderSlot_;
 };
 
 }  // namespace ic

@@ -4,10 +4,17 @@
 #include "platform/core/FieldVisitor.h"
 #include "platform/core/Transform.h"
 #include "platform/render/Environment.h"
+#include "platform/render/RenderRegistry.h"
 
 namespace ic {
 
 IC_REGISTER_COMPONENT(ReflectionProbe);
+
+ReflectionProbe::~ReflectionProbe() { RenderRegistry::Leave(*this); }
+
+void ReflectionProbe::OnEnable() { RenderRegistry::Get().Add(*this); }
+
+void ReflectionProbe::OnDisable() { RenderRegistry::Leave(*this); }
 
 void ReflectionProbe::Awake() {
     if (refreshMode == ReflectionProbeRefreshMode::OnAwake) RenderProbe();

@@ -5,6 +5,7 @@
 #include "platform/core/Color.h"
 #include "platform/core/Component.h"
 #include "platform/render/Bounds.h"
+#include "platform/render/RenderSlot.h"
 
 namespace ic {
 
@@ -16,6 +17,11 @@ enum class ReflectionProbeRefreshMode { OnAwake = 0, EveryFrame = 1, ViaScriptin
 class ReflectionProbe final : public Component {
     IC_COMPONENT(ReflectionProbe)
 public:
+    ~ReflectionProbe() override;
+    // Listed with the render registry while enabled.
+    void OnEnable() override;
+    void OnDisable() override;
+
     float intensity = 1.0f;
     glm::vec3 size{10, 10, 10};
     glm::vec3 center{0, 0, 0};  // of the box, relative to the object
@@ -37,6 +43,9 @@ private:
     Color sky_;
     Color ground_;
     int captures_ = 0;
+
+    friend class RenderRegistry;
+    RenderSlot renderSlot_;
 };
 
 }  // namespace ic

@@ -2,55 +2,65 @@
 
 #include <algorithm>
 
-#include "platform/core/SceneQueries.h"
 #include "platform/render/Camera.h"
+#include "platform/render/HierarchyOrder.h"
 #include "platform/render/Light.h"
-#include "platform/render/LightPool.h"
 #include "platform/render/MeshFilter.h"
 #include "platform/render/MeshRenderer.h"
-#include "platform/render/ParticleSystem.h"
-#include "platform/render/ReflectionProbe.h"
+#include "platform/render/RenderRegistry.h"
 #include "platform/render/RenderSettings.h"
 
 namespace ic {
 
 RenderScene RenderScene::Collect() {
     RenderScene scene;
-    for (SceneObject* object : LiveSceneObjects(false)) {
-        for (const auto& component : object->components()) {
-            Component* c = component.get();
-            if (!c->isActiveAndEnabled()) continue;
-            if (auto* renderer = dynamic_cast<MeshRenderer*>(c)) {
-                const MeshFilter* filter = object->GetComponent<MeshFilter>();
-                if (!filter || !filter->sharedMesh()) continue;
-                if (renderer->isBatched()) continue;
-                scene.renderers.push_back(renderer);
-                if (renderer->isStatic) scene.unbatchedStatic.push_back(renderer);
-            } else if (auto* light = dynamic_cast<Light*>(c)) {
-                scene.lights.push_back(light);
-            } else if (auto* camera = dynamic_cast<Camera*>(c)) {
-                scene.cameras.push_back(camera);
-            } else if (auto* particles = dynamic_cast<ParticleSystem*>(c)) {
-                scene.particles.push_back(particles);
-            } else if (auto* pool = dynamic_cast<LightPool*>(c)) {
-                scene.pools.push_back(pool);
-            } else if (auto* probe = dynamic_cast<ReflectionProbe*>(c)) {
-                scene.probes.push_back(probe);
-            }
-        }
-    }
-    std::stable_sort(scene.cameras.begin(), scene.cameras.end(),
-                     [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
-
-    if (RenderSettings::sun && RenderSettings::sun->isActiveAndEnabled()) {
-        scene.sun = RenderSettings::sun.get();
-    } else {
-        for (const Light* light : scene.lights) {
-            if (light->type != LightType::Directional) continue;
-            if (!scene.sun || light->intensity > scene.sun->intensity) scene.sun = light;
-        }
-    }
+    scene.Refill(RenderRegistry::Find());
     return scene;
+}
+
+void RenderScene::Refill(const RenderRegistry* registry) {
+    renderers.clear();
+    unbatchedStatic.clear();
+    lights.clear();
+    cameras.clear();
+    particles.clear();
+    pools.clear();
+    probes.clear();
+    sun = nullptr;
+    if (registry) {
+        // A mesh can be set or dropped after the renderer joined.
+        for (MeshRenderer* renderer : registry->renderers()) {
+            const MeshFilter* filter = renderer->meshFilter();
+            if (!filter || !filter->sharedMesh()) continue;
+            renderers.push_back(renderer);
+            if (renderer->isStatic) unbatchedStatic.push_back(renderer);
+        }
+        lights.assign(registry->lights().begin(), registry->lights().end());
+        cameras.assign(registry->cameras().begin(), registry->cameras().end());
+        particles.assign(registry->particles().begin(), registry->particles().end());
+        pools.assign(registry->pools().begin(), registry->pools().end());
+        probes.assign(registry->probes().begin(), registry->probes().end());
+    }
+    if (cameras.size() > 1) {
+        std::sort(cameras.begin(), cameras.end(), [](const Camera* a, const Camera* b) {
+            if (a->depth != b->depth) return a->depth < b->depth;
+            return InHierarchyOrder(*a, *b);
+        });
+    }
+    sun = PickSun(lights);
+}
+
+Light* RenderScene::PickSun(std::span<Light* const> lights) {
+    if (RenderSettings::sun && RenderSettings::sun->isActiveAndEnabled()) return RenderSettings::sun.get();
+    Light* brightest = nullptr;
+    for (Light* light : lights) {
+        if (light->type != LightType::Directional) continue;
+        if (!brightest || light->intensity > brightest->intensity ||
+            (light->intensity == brightest->intensity && InHierarchyOrder(*light, *brightest))) {
+            brightest = light;
+        }
+    }
+    return brightest;
 }
 
 }  // namespace ic

@@ -7,6 +7,7 @@
 #include "platform/render/Mesh.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/ReflectionProbe.h"
+#include "platform/render/RenderRegistry.h"
 #include "platform/render/RenderScene.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/StaticBatching.h"
@@ -31,8 +32,8 @@ void RenderSystem::AddStaticBatches(std::vector<std::unique_ptr<StaticBatch>> ba
     for (auto& batch : batches) batches_.push_back(std::move(batch));
 }
 
-RenderScene RenderSystem::Gather() {
-    RenderScene scene = RenderScene::Collect();
+void RenderSystem::Gather(RenderScene& scene) {
+    scene.Refill(RenderRegistry::Find());
     if (!scene.unbatchedStatic.empty()) {
         AddStaticBatches(StaticBatching::Build(scene.unbatchedStatic));
         std::erase_if(scene.renderers, [](const MeshRenderer* r) { return r->isBatched(); });
@@ -41,13 +42,13 @@ RenderScene RenderSystem::Gather() {
     for (ReflectionProbe* probe : scene.probes) {
         if (probe->refreshMode == ReflectionProbeRefreshMode::EveryFrame) probe->RenderProbe();
     }
-    return scene;
 }
 
 void RenderSystem::RenderFrame(const FrameTarget& target) {
     if (target.width <= 0 || target.height <= 0) return;
     if (!renderer_) renderer_ = std::make_unique<Renderer>();
-    const RenderScene scene = Gather();
+    RenderScene& scene = frameScene_;
+    Gather(scene);
     uiLists_.clear();
     if (uiSource_) uiSource_(uiLists_);
     stats_ = {};
@@ -57,7 +58,8 @@ void RenderSystem::RenderFrame(const FrameTarget& target) {
 
 void RenderSystem::RenderCamera(Camera& camera) {
     if (!renderer_) return;
-    const RenderScene scene = Gather();
+    RenderScene scene;
+    Gather(scene);
     renderer_->RenderCamera(camera, scene, batches_, stats_);
 }
 

@@ -7,13 +7,13 @@
 
 #include "platform/core/EngineSystem.h"
 #include "platform/render/FrameTarget.h"
+#include "platform/render/RenderScene.h"
 #include "platform/render/RenderStats.h"
 
 namespace ic {
 
 class Camera;
 class Renderer;
-struct RenderScene;
 struct StaticBatch;
 struct UiDrawList;
 
@@ -55,9 +55,12 @@ public:
     void ReleaseGpu();
 
 private:
-    RenderScene Gather();
+    // Fills `scene` from the registry, batching static renderers seen for the first time.
+    void Gather(RenderScene& scene);
 
     std::unique_ptr<Renderer> renderer_;
+    // Kept from frame to frame so its lists keep their storage.
+    RenderScene frameScene_;
     std::vector<std::unique_ptr<StaticBatch>> batches_;
     std::optional<FrameTarget> target_;
     UiSource uiSource_;
