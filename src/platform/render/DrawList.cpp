@@ -86,7 +86,7 @@ void DrawList::Build(const RenderScene& scene, const std::vector<std::unique_ptr
     for (const MeshRenderer* r : scene.renderers) {
         const int layer = r->sceneObject().layer();
         if (!view.layers.Contains(layer) || r->shadowCastingMode == ShadowCastingMode::ShadowsOnly) continue;
-        const Mesh* mesh = r->GetComponent<MeshFilter>()->sharedMesh().get();
+        const Mesh* mesh = r->meshFilter()->sharedMesh().get();
         const glm::mat4& model = r->transform().localToWorldMatrix();
         const Bounds bounds = mesh->bounds().Transformed(model);
         if (!frustum.Intersects(bounds) || !InDrawDistance(bounds, view)) {
@@ -137,7 +137,7 @@ void DrawList::BuildCasters(const RenderScene& scene, const std::vector<std::uni
     casters_.clear();
     for (const MeshRenderer* r : scene.renderers) {
         if (r->shadowCastingMode == ShadowCastingMode::Off || !layers.Contains(r->sceneObject().layer())) continue;
-        const Mesh* mesh = r->GetComponent<MeshFilter>()->sharedMesh().get();
+        const Mesh* mesh = r->meshFilter()->sharedMesh().get();
         const glm::mat4& model = r->transform().localToWorldMatrix();
         const Bounds bounds = mesh->bounds().Transformed(model);
         if (!casts(bounds)) continue;
