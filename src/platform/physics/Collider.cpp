@@ -2,8 +2,8 @@
 
 #include "platform/core/FieldVisitor.h"
 #include "platform/core/Transform.h"
-#include "platform/physics/ColliderState.h"
 #include "platform/physics/PhysicsWorld.h"
+#include "platform/physics/bullet/ColliderState.h"
 
 namespace ic {
 

@@ -2,7 +2,7 @@
 
 #include "platform/core/ComponentRegistry.h"
 #include "platform/core/FieldVisitor.h"
-#include "platform/physics/CollisionShapes.h"
+#include "platform/physics/bullet/CollisionShapes.h"
 #include "platform/render/Mesh.h"
 
 namespace ic {

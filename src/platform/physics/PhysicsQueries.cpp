@@ -9,11 +9,11 @@
 #include <glm/geometric.hpp>
 
 #include "platform/core/SceneObject.h"
-#include "platform/physics/BulletMath.h"
 #include "platform/physics/Collider.h"
-#include "platform/physics/ColliderState.h"
-#include "platform/physics/PhysicsHandle.h"
 #include "platform/physics/Rigidbody.h"
+#include "platform/physics/bullet/BulletMath.h"
+#include "platform/physics/bullet/ColliderState.h"
+#include "platform/physics/bullet/PhysicsHandle.h"
 
 namespace ic {
 namespace {

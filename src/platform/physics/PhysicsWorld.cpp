@@ -9,15 +9,15 @@
 #include "platform/core/Guarded.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/Time.h"
-#include "platform/physics/BodyState.h"
-#include "platform/physics/BulletMath.h"
-#include "platform/physics/BulletWorld.h"
 #include "platform/physics/Collider.h"
-#include "platform/physics/ColliderState.h"
 #include "platform/physics/PhysicsQueries.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/physics/WheelCollider.h"
 #include "platform/physics/WheelSolver.h"
+#include "platform/physics/bullet/BodyState.h"
+#include "platform/physics/bullet/BulletMath.h"
+#include "platform/physics/bullet/BulletWorld.h"
+#include "platform/physics/bullet/ColliderState.h"
 
 namespace ic {
 namespace {

@@ -9,13 +9,13 @@
 #include "platform/core/FieldVisitor.h"
 #include "platform/core/Log.h"
 #include "platform/core/Transform.h"
-#include "platform/physics/BodyState.h"
-#include "platform/physics/BulletMath.h"
-#include "platform/physics/BulletWorld.h"
 #include "platform/physics/Collider.h"
-#include "platform/physics/ColliderState.h"
-#include "platform/physics/MassProperties.h"
 #include "platform/physics/PhysicsWorld.h"
+#include "platform/physics/bullet/BodyState.h"
+#include "platform/physics/bullet/BulletMath.h"
+#include "platform/physics/bullet/BulletWorld.h"
+#include "platform/physics/bullet/ColliderState.h"
+#include "platform/physics/bullet/MassProperties.h"
 
 namespace ic {
 

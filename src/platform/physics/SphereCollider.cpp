@@ -5,7 +5,7 @@
 
 #include "platform/core/ComponentRegistry.h"
 #include "platform/core/FieldVisitor.h"
-#include "platform/physics/CollisionShapes.h"
+#include "platform/physics/bullet/CollisionShapes.h"
 
 namespace ic {
 

@@ -8,13 +8,13 @@
 #include <glm/gtc/constants.hpp>
 
 #include "platform/core/Transform.h"
-#include "platform/physics/BodyState.h"
-#include "platform/physics/BulletMath.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/physics/SprungMass.h"
 #include "platform/physics/WheelCollider.h"
+#include "platform/physics/bullet/BodyState.h"
+#include "platform/physics/bullet/BulletMath.h"
 
 namespace ic {
 namespace {

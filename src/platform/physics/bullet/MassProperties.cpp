@@ -1,11 +1,11 @@
-#include "platform/physics/MassProperties.h"
+#include "platform/physics/bullet/MassProperties.h"
 
 #include <algorithm>
 
 #include <BulletCollision/CollisionShapes/btCollisionShape.h>
 #include <glm/glm.hpp>
 
-#include "platform/physics/BulletMath.h"
+#include "platform/physics/bullet/BulletMath.h"
 
 namespace ic {
 

@@ -6,10 +6,10 @@
 #include <glm/vec3.hpp>
 #include <glm/vec4.hpp>
 
-#include "platform/physics/CollisionShapes.h"
 #include "platform/physics/PhysicMaterial.h"
-#include "platform/physics/PhysicsHandle.h"
 #include "platform/physics/Pose.h"
+#include "platform/physics/bullet/CollisionShapes.h"
+#include "platform/physics/bullet/PhysicsHandle.h"
 
 namespace ic {
 

@@ -1,4 +1,4 @@
-#include "platform/physics/CollisionShapes.h"
+#include "platform/physics/bullet/CollisionShapes.h"
 
 #include <algorithm>
 #include <cmath>
@@ -12,7 +12,7 @@
 #include <glm/common.hpp>
 #include <glm/gtc/constants.hpp>
 
-#include "platform/physics/BulletMath.h"
+#include "platform/physics/bullet/BulletMath.h"
 
 namespace ic {
 namespace {

@@ -1,10 +1,10 @@
-#include "platform/physics/BulletWorld.h"
+#include "platform/physics/bullet/BulletWorld.h"
 
 #include <btBulletDynamicsCommon.h>
 
-#include "platform/physics/BulletMath.h"
 #include "platform/physics/LayerCollisionMatrix.h"
-#include "platform/physics/PhysicsHandle.h"
+#include "platform/physics/bullet/BulletMath.h"
+#include "platform/physics/bullet/PhysicsHandle.h"
 
 namespace ic {
 

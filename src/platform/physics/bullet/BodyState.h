@@ -8,8 +8,8 @@
 #include <BulletDynamics/Dynamics/btRigidBody.h>
 #include <glm/vec3.hpp>
 
-#include "platform/physics/PhysicsHandle.h"
 #include "platform/physics/Pose.h"
+#include "platform/physics/bullet/PhysicsHandle.h"
 
 namespace ic {
 
