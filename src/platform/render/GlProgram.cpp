@@ -1,19 +1,52 @@
 #include "platform/render/GlProgram.h"
 
+#include <algorithm>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include <glm/gtc/type_ptr.hpp>
 
 #include "platform/core/Log.h"
+#include "platform/render/ShaderLog.h"
 
 namespace ic {
 namespace {
 
-GLuint Compile(GLenum stage, std::string_view label, std::string_view defines, std::string_view body) {
-    const std::string source = std::string(GlProgram::kHeader) + std::string(defines) + std::string(body);
-    const char* text = source.c_str();
+using shader_sources::ShaderFile;
+
+// A stage's pieces as separate strings, each ending its last line, so a line
+// of the driver's log can be traced back to the piece it is in.
+struct StageSource {
+    std::vector<std::string> texts;
+    std::vector<ShaderPiece> pieces;
+
+    void Add(std::string name, std::string_view text) {
+        std::string whole(text);
+        if (whole.empty() || whole.back() != '\n') whole.push_back('\n');
+        pieces.push_back({std::move(name), static_cast<int>(std::count(whole.begin(), whole.end(), '\n'))});
+        texts.push_back(std::move(whole));
+    }
+};
+
+StageSource Assemble(std::string_view defines, std::span<const ShaderFile> files) {
+    StageSource source;
+    source.Add("shaders/header.glsl", shader_sources::File("header.glsl").text);
+    if (!defines.empty()) source.Add("defines", defines);
+    for (const ShaderFile& file : files) source.Add("shaders/" + std::string(file.name), file.text);
+    return source;
+}
+
+GLuint Compile(GLenum stage, std::string_view label, std::string_view defines, std::span<const ShaderFile> files) {
+    const StageSource source = Assemble(defines, files);
+    std::vector<const GLchar*> texts;
+    std::vector<GLint> lengths;
+    for (const std::string& text : source.texts) {
+        texts.push_back(text.data());
+        lengths.push_back(static_cast<GLint>(text.size()));
+    }
     GLuint shader = glCreateShader(stage);
-    glShaderSource(shader, 1, &text, nullptr);
+    glShaderSource(shader, static_cast<GLsizei>(texts.size()), texts.data(), lengths.data());
     glCompileShader(shader);
     GLint ok = 0;
     glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);
@@ -23,19 +56,25 @@ GLuint Compile(GLenum stage, std::string_view label, std::string_view defines, s
         std::vector<char> log(static_cast<size_t>(length > 0 ? length : 1));
         glGetShaderInfoLog(shader, static_cast<GLsizei>(log.size()), nullptr, log.data());
         Log::Error("Shader \"" + std::string(label) + "\" (" + (stage == GL_VERTEX_SHADER ? "vertex" : "fragment") +
-                   ") does not compile: " + std::string(log.data()));
+                   ") does not compile:\n" + LocateShaderLog(log.data(), source.pieces));
         glDeleteShader(shader);
         return 0;
     }
     return shader;
 }
 
+std::string FileNames(std::span<const ShaderFile> files) {
+    std::string names;
+    for (const ShaderFile& file : files) names += (names.empty() ? "shaders/" : ", shaders/") + std::string(file.name);
+    return names;
+}
+
 }  // namespace
 
-GlProgram::GlProgram(std::string_view label, std::string_view vertexSource, std::string_view fragmentSource,
-                     std::string_view defines) {
-    GLuint vertex = Compile(GL_VERTEX_SHADER, label, defines, vertexSource);
-    GLuint fragment = Compile(GL_FRAGMENT_SHADER, label, defines, fragmentSource);
+GlProgram::GlProgram(std::string_view label, std::span<const ShaderFile> vertexFiles,
+                     std::span<const ShaderFile> fragmentFiles, std::string_view defines) {
+    GLuint vertex = Compile(GL_VERTEX_SHADER, label, defines, vertexFiles);
+    GLuint fragment = Compile(GL_FRAGMENT_SHADER, label, defines, fragmentFiles);
     if (!vertex || !fragment) {
         if (vertex) glDeleteShader(vertex);
         if (fragment) glDeleteShader(fragment);
@@ -54,7 +93,8 @@ GlProgram::GlProgram(std::string_view label, std::string_view vertexSource, std:
         glGetProgramiv(program_, GL_INFO_LOG_LENGTH, &length);
         std::vector<char> log(static_cast<size_t>(length > 0 ? length : 1));
         glGetProgramInfoLog(program_, static_cast<GLsizei>(log.size()), nullptr, log.data());
-        Log::Error("Shader \"" + std::string(label) + "\" does not link: " + std::string(log.data()));
+        Log::Error("Shader \"" + std::string(label) + "\" (" + FileNames(vertexFiles) + "; " + FileNames(fragmentFiles) +
+                   ") does not link: " + std::string(log.data()));
         glDeleteProgram(program_);
         program_ = 0;
     }

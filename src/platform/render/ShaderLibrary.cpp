@@ -1,16 +1,26 @@
 #include "platform/render/ShaderLibrary.h"
 
+#include <initializer_list>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "platform/render/ShaderSources.h"
 
 namespace ic {
 namespace {
 
-GlProgram& Get(std::unique_ptr<GlProgram>& slot, std::string_view label, std::string_view vertex,
-               std::string_view fragment) {
-    if (!slot) slot = std::make_unique<GlProgram>(label, vertex, fragment);
+using Names = std::initializer_list<std::string_view>;
+
+// A stage's files of shaders/, shared pieces first.
+std::vector<shader_sources::ShaderFile> Files(Names names) {
+    std::vector<shader_sources::ShaderFile> files;
+    for (std::string_view name : names) files.push_back(shader_sources::File(name));
+    return files;
+}
+
+GlProgram& Get(std::unique_ptr<GlProgram>& slot, std::string_view label, Names vertex, Names fragment) {
+    if (!slot) slot = std::make_unique<GlProgram>(label, Files(vertex), Files(fragment));
     return *slot;
 }
 
@@ -34,27 +44,39 @@ std::string Defines(uint32_t features) {
 }
 
 GlProgram& Variant(std::map<uint32_t, std::unique_ptr<GlProgram>>& variants, uint32_t features,
-                   std::string_view label, std::string_view vertex, std::string_view fragment) {
+                   std::string_view label, std::string_view fragment) {
     std::unique_ptr<GlProgram>& slot = variants[features];
-    if (!slot) slot = std::make_unique<GlProgram>(label, vertex, fragment, Defines(features));
+    if (!slot) {
+        slot = std::make_unique<GlProgram>(label, Files({"mesh.vert.glsl"}),
+                                           Files({"fog_modes.glsl", "fog_compiled.glsl", fragment}),
+                                           Defines(features));
+    }
     return *slot;
 }
 
 }  // namespace
 
-using namespace shader_sources;
-
-GlProgram& ShaderLibrary::Lit(uint32_t features) { return Variant(lit_, features, "Lit", kLitVertex, kLitFragment); }
+GlProgram& ShaderLibrary::Lit(uint32_t features) { return Variant(lit_, features, "Lit", "lit.frag.glsl"); }
 
 GlProgram& ShaderLibrary::Unlit(uint32_t features) {
     constexpr uint32_t kUsed = kFeatureBaseMap | kFeatureAlphaClip | kFeatureFog | kFeatureFogOnly | kFeatureVertexColor;
-    return Variant(unlit_, features & kUsed, "Unlit", kLitVertex, kUnlitFragment);
+    return Variant(unlit_, features & kUsed, "Unlit", "unlit.frag.glsl");
 }
-GlProgram& ShaderLibrary::Shadow() { return Get(shadow_, "Shadow", kShadowVertex, kShadowFragment); }
-GlProgram& ShaderLibrary::Sky() { return Get(sky_, "Sky", kSkyVertex, kSkyFragment); }
-GlProgram& ShaderLibrary::Stretch() { return Get(stretch_, "Stretch", kStretchVertex, kStretchFragment); }
-GlProgram& ShaderLibrary::Particle() { return Get(particle_, "Particle", kParticleVertex, kParticleFragment); }
-GlProgram& ShaderLibrary::LightPool() { return Get(lightPool_, "LightPool", kLightPoolVertex, kLightPoolFragment); }
-GlProgram& ShaderLibrary::Ui() { return Get(ui_, "UI", kUiVertex, kUiFragment); }
+GlProgram& ShaderLibrary::Shadow() { return Get(shadow_, "Shadow", {"shadow.vert.glsl"}, {"shadow.frag.glsl"}); }
+GlProgram& ShaderLibrary::Sky() {
+    return Get(sky_, "Sky", {"screen_triangle.glsl", "sky.vert.glsl"}, {"sky.frag.glsl"});
+}
+GlProgram& ShaderLibrary::Stretch() {
+    return Get(stretch_, "Stretch", {"screen_triangle.glsl", "stretch.vert.glsl"}, {"stretch.frag.glsl"});
+}
+GlProgram& ShaderLibrary::Particle() {
+    return Get(particle_, "Particle", {"particle.vert.glsl"},
+               {"fog_modes.glsl", "fog_by_uniform.glsl", "particle.frag.glsl"});
+}
+GlProgram& ShaderLibrary::LightPool() {
+    return Get(lightPool_, "LightPool", {"light_pool.vert.glsl"},
+               {"fog_modes.glsl", "fog_by_uniform.glsl", "light_pool.frag.glsl"});
+}
+GlProgram& ShaderLibrary::Ui() { return Get(ui_, "UI", {"ui.vert.glsl"}, {"ui.frag.glsl"}); }
 
 }  // namespace ic
