@@ -12,7 +12,7 @@
 #include "platform/core/Layers.h"
 #include "platform/render/Bounds.h"
 #include "platform/render/MeshRenderer.h"
-#include "platform/render/ShaderSources.h"
+#include "platform/render/gl/ShaderSources.h"
 
 namespace ic {
 

@@ -14,7 +14,7 @@ foreach(path ${files})
   string(APPEND table "    {\"${name}\", R\"${delimiter}(${text})${delimiter}\"},\n")
 endforeach()
 file(WRITE "${OUTPUT}" "// Written at build time from the shaders/ folder by EmbedShaders.cmake.
-#include \"platform/render/ShaderSources.h\"
+#include \"platform/render/gl/ShaderSources.h\"
 
 namespace ic::shader_sources {
 namespace {

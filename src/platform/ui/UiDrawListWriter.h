@@ -4,7 +4,7 @@
 
 #include <glm/mat4x4.hpp>
 
-#include "platform/ui/UiDrawList.h"
+#include "platform/render/UiDrawList.h"
 #include "platform/ui/UiRect.h"
 
 namespace ic {

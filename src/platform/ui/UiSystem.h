@@ -13,7 +13,7 @@
 #include "platform/core/Ref.h"
 #include "platform/input/Input.h"
 #include "platform/ui/NavigationInput.h"
-#include "platform/ui/UiDrawList.h"
+#include "platform/render/UiDrawList.h"
 
 namespace ic {
 

@@ -7,7 +7,7 @@
 
 #include "platform/core/Color.h"
 #include "platform/core/Image.h"
-#include "platform/ui/UiDrawList.h"
+#include "platform/render/UiDrawList.h"
 
 namespace ic {
 class Camera;

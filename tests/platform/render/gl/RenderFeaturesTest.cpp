@@ -19,7 +19,7 @@
 #include "platform/render/RenderSystem.h"
 #include "platform/render/Texture.h"
 #include "platform/render/gl/RenderFixture.h"
-#include "platform/ui/UiDrawList.h"
+#include "platform/render/UiDrawList.h"
 
 namespace ic::test {
 namespace {

@@ -5,10 +5,10 @@
 #include <vector>
 
 #include "platform/core/Log.h"
-#include "platform/render/GlProgram.h"
-#include "platform/render/HeadlessGlContext.h"
-#include "platform/render/ShaderLibrary.h"
-#include "platform/render/ShaderSources.h"
+#include "platform/render/gl/GlProgram.h"
+#include "platform/render/gl/HeadlessGlContext.h"
+#include "platform/render/gl/ShaderLibrary.h"
+#include "platform/render/gl/ShaderSources.h"
 
 namespace ic {
 namespace {

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "platform/render/ShaderLog.h"
+#include "platform/render/gl/ShaderLog.h"
 
 namespace ic {
 namespace {

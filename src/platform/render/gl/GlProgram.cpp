@@ -1,4 +1,4 @@
-#include "platform/render/GlProgram.h"
+#include "platform/render/gl/GlProgram.h"
 
 #include <algorithm>
 #include <string>
@@ -8,7 +8,7 @@
 #include <glm/gtc/type_ptr.hpp>
 
 #include "platform/core/Log.h"
-#include "platform/render/ShaderLog.h"
+#include "platform/render/gl/ShaderLog.h"
 
 namespace ic {
 namespace {

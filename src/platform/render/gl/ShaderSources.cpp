@@ -1,4 +1,4 @@
-#include "platform/render/ShaderSources.h"
+#include "platform/render/gl/ShaderSources.h"
 
 #include <stdexcept>
 #include <string>

@@ -1,4 +1,4 @@
-#include "platform/render/ShaderLog.h"
+#include "platform/render/gl/ShaderLog.h"
 
 #include <charconv>
 #include <optional>

@@ -13,7 +13,7 @@
 #include <glm/vec3.hpp>
 #include <glm/vec4.hpp>
 
-#include "platform/render/ShaderSources.h"
+#include "platform/render/gl/ShaderSources.h"
 
 namespace ic {
 

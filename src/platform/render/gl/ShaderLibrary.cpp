@@ -1,11 +1,11 @@
-#include "platform/render/ShaderLibrary.h"
+#include "platform/render/gl/ShaderLibrary.h"
 
 #include <initializer_list>
 #include <string>
 #include <utility>
 #include <vector>
 
-#include "platform/render/ShaderSources.h"
+#include "platform/render/gl/ShaderSources.h"
 
 namespace ic {
 namespace {
