@@ -182,9 +182,9 @@ void ForwardPass::Draw(const std::vector<DrawItem>& items, const ViewLighting& l
     bound_ = nullptr;
     for (auto& [program, state] : state_) state.material = nullptr;
 
-    glm::vec4 lightPos[shader_sources::kMaxObjectLights];
-    glm::vec4 lightColor[shader_sources::kMaxObjectLights];
-    glm::vec4 lightSpot[shader_sources::kMaxObjectLights];
+    glm::vec4 lightPos[kMaxObjectLights];
+    glm::vec4 lightColor[kMaxObjectLights];
+    glm::vec4 lightSpot[kMaxObjectLights];
     for (const DrawItem& item : items) {
         const bool lit = Shaded(item, lighting);
         GlProgram& program = Prepare(item, lighting, lit);

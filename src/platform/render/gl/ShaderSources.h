@@ -9,9 +9,6 @@ namespace ic {
 // program. They use nothing GLSL ES 3.00 lacks.
 namespace shader_sources {
 
-// Up to this many point and spot lights shade one object.
-inline constexpr int kMaxObjectLights = 8;
-
 struct ShaderFile {
     std::string_view name;  // "lit.frag.glsl"
     std::string_view text;

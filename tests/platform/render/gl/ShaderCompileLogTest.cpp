@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/core/Log.h"
+#include "platform/render/DrawList.h"
 #include "platform/render/gl/GlProgram.h"
 #include "platform/render/gl/HeadlessGlContext.h"
 #include "platform/render/gl/ShaderLibrary.h"
@@ -89,7 +90,7 @@ TEST(ShaderFiles, EveryBuiltInProgramCompiles) {
     ASSERT_TRUE(context) << error;
     LogCapture log;
     ShaderLibrary library;
-    library.Lit(kFeatureBaseMap | kFeatureShadows | kFeatureFogExp | kFeatureSpecular | LightCountFeature(8));
+    library.Lit(kFeatureBaseMap | kFeatureShadows | kFeatureFogExp | kFeatureSpecular | LightCountFeature(kMaxObjectLights));
     library.Unlit(kFeatureBaseMap | kFeatureFogOnly);
     library.Shadow();
     library.Sky();
