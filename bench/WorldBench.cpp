@@ -20,7 +20,7 @@
 #include "platform/input/HeadlessInput.h"
 #include "platform/render/AssetLibrary.h"
 #include "platform/render/Camera.h"
-#include "platform/render/HeadlessGlContext.h"
+#include "platform/render/gl/HeadlessGlContext.h"
 #include "platform/render/RenderQuality.h"
 #include "platform/render/RenderSettings.h"
 #include "platform/render/RenderSystem.h"

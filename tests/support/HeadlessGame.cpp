@@ -12,7 +12,7 @@
 
 #include "platform/core/Image.h"
 #include "platform/render/AssetLibrary.h"
-#include "platform/render/HeadlessGlContext.h"
+#include "platform/render/gl/HeadlessGlContext.h"
 #include "platform/render/RenderSystem.h"
 #include "platform/input/Input.h"
 #include "platform/services/ScriptedAds.h"

@@ -8,7 +8,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/SceneManager.h"
 #include "platform/input/HeadlessInput.h"
-#include "platform/render/HeadlessGlContext.h"
+#include "platform/render/gl/HeadlessGlContext.h"
 #include "platform/render/RenderSystem.h"
 
 namespace ic {

@@ -12,7 +12,6 @@
 #include "platform/core/Layers.h"
 #include "platform/render/Bounds.h"
 #include "platform/render/MeshRenderer.h"
-#include "platform/render/ShaderSources.h"
 
 namespace ic {
 
@@ -22,6 +21,9 @@ class Mesh;
 struct RenderScene;
 struct RenderView;
 struct StaticBatch;
+
+// Up to this many point and spot lights shade one object.
+inline constexpr int kMaxObjectLights = 8;
 
 // One draw: a sub-mesh (or an index range of it) with one material at one place.
 struct DrawItem {
@@ -37,7 +39,7 @@ struct DrawItem {
     bool receiveShadows = true;
     bool fromBatch = false;
     ShadowCastingMode shadows = ShadowCastingMode::On;
-    std::array<const Light*, shader_sources::kMaxObjectLights> lights{};
+    std::array<const Light*, kMaxObjectLights> lights{};
     int lightCount = 0;
     Color reflectSky;
     Color reflectGround;

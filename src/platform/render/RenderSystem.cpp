@@ -9,7 +9,7 @@
 #include "platform/render/ReflectionProbe.h"
 #include "platform/render/RenderRegistry.h"
 #include "platform/render/RenderScene.h"
-#include "platform/render/Renderer.h"
+#include "platform/render/gl/Renderer.h"
 #include "platform/render/StaticBatching.h"
 
 namespace ic {

@@ -3,7 +3,7 @@
 
 #include "platform/render/AssetLibrary.h"
 #include "platform/render/FakeLightHub.h"
-#include "platform/render/HeadlessGlContext.h"
+#include "platform/render/gl/HeadlessGlContext.h"
 #include "platform/render/RenderSettings.h"
 #include "platform/render/RenderSystem.h"
 #include "platform/render/demo/DemoScene.h"

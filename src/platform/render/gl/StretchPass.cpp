@@ -1,7 +1,7 @@
-#include "platform/render/StretchPass.h"
+#include "platform/render/gl/StretchPass.h"
 
-#include "platform/render/GlProgram.h"
-#include "platform/render/ShaderLibrary.h"
+#include "platform/render/gl/GlProgram.h"
+#include "platform/render/gl/ShaderLibrary.h"
 
 namespace ic {
 

@@ -1,13 +1,13 @@
-#include "platform/render/SkyPass.h"
+#include "platform/render/gl/SkyPass.h"
 
 #include <algorithm>
 #include <cmath>
 
 #include <glm/matrix.hpp>
 
-#include "platform/render/GlProgram.h"
-#include "platform/render/ShaderLibrary.h"
-#include "platform/render/ViewLighting.h"
+#include "platform/render/gl/GlProgram.h"
+#include "platform/render/gl/ShaderLibrary.h"
+#include "platform/render/gl/ViewLighting.h"
 
 namespace ic {
 namespace {

@@ -1,18 +1,18 @@
-#include "platform/render/ParticlePass.h"
+#include "platform/render/gl/ParticlePass.h"
 
 #include <algorithm>
 
 #include <glm/geometric.hpp>
 
 #include "platform/core/Transform.h"
-#include "platform/render/GlProgram.h"
-#include "platform/render/GpuResources.h"
+#include "platform/render/gl/GlProgram.h"
+#include "platform/render/gl/GpuResources.h"
 #include "platform/render/Material.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/render/RenderStats.h"
-#include "platform/render/ShaderLibrary.h"
+#include "platform/render/gl/ShaderLibrary.h"
 #include "platform/render/Texture.h"
-#include "platform/render/ViewLighting.h"
+#include "platform/render/gl/ViewLighting.h"
 
 namespace ic {
 namespace {

@@ -1,13 +1,13 @@
-#include "platform/render/LightPoolPass.h"
+#include "platform/render/gl/LightPoolPass.h"
 
 #include "platform/core/Transform.h"
 #include "platform/render/Frustum.h"
-#include "platform/render/GlProgram.h"
-#include "platform/render/GpuResources.h"
+#include "platform/render/gl/GlProgram.h"
+#include "platform/render/gl/GpuResources.h"
 #include "platform/render/LightPool.h"
 #include "platform/render/RenderStats.h"
-#include "platform/render/ShaderLibrary.h"
-#include "platform/render/ViewLighting.h"
+#include "platform/render/gl/ShaderLibrary.h"
+#include "platform/render/gl/ViewLighting.h"
 
 namespace ic {
 namespace {

@@ -7,17 +7,17 @@
 
 #include "platform/render/DrawList.h"
 #include "platform/render/Environment.h"
-#include "platform/render/ForwardPass.h"
+#include "platform/render/gl/ForwardPass.h"
 #include "platform/render/FrameTarget.h"
-#include "platform/render/GpuResources.h"
-#include "platform/render/LightPoolPass.h"
-#include "platform/render/OffscreenTarget.h"
-#include "platform/render/ParticlePass.h"
-#include "platform/render/ShaderLibrary.h"
-#include "platform/render/ShadowMap.h"
-#include "platform/render/SkyPass.h"
-#include "platform/render/StretchPass.h"
-#include "platform/render/UiPass.h"
+#include "platform/render/gl/GpuResources.h"
+#include "platform/render/gl/LightPoolPass.h"
+#include "platform/render/gl/OffscreenTarget.h"
+#include "platform/render/gl/ParticlePass.h"
+#include "platform/render/gl/ShaderLibrary.h"
+#include "platform/render/gl/ShadowMap.h"
+#include "platform/render/gl/SkyPass.h"
+#include "platform/render/gl/StretchPass.h"
+#include "platform/render/gl/UiPass.h"
 
 namespace ic {
 

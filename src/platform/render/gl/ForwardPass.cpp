@@ -1,4 +1,4 @@
-#include "platform/render/ForwardPass.h"
+#include "platform/render/gl/ForwardPass.h"
 
 #include <algorithm>
 #include <cmath>
@@ -7,15 +7,15 @@
 #include <glm/trigonometric.hpp>
 
 #include "platform/core/Transform.h"
-#include "platform/render/GpuResources.h"
+#include "platform/render/gl/GpuResources.h"
 #include "platform/render/Light.h"
 #include "platform/render/Material.h"
 #include "platform/render/Mesh.h"
 #include "platform/render/RenderStats.h"
 #include "platform/render/Shader.h"
-#include "platform/render/ShaderLibrary.h"
+#include "platform/render/gl/ShaderLibrary.h"
 #include "platform/render/Texture.h"
-#include "platform/render/ViewLighting.h"
+#include "platform/render/gl/ViewLighting.h"
 
 namespace ic {
 namespace {
@@ -182,9 +182,9 @@ void ForwardPass::Draw(const std::vector<DrawItem>& items, const ViewLighting& l
     bound_ = nullptr;
     for (auto& [program, state] : state_) state.material = nullptr;
 
-    glm::vec4 lightPos[shader_sources::kMaxObjectLights];
-    glm::vec4 lightColor[shader_sources::kMaxObjectLights];
-    glm::vec4 lightSpot[shader_sources::kMaxObjectLights];
+    glm::vec4 lightPos[kMaxObjectLights];
+    glm::vec4 lightColor[kMaxObjectLights];
+    glm::vec4 lightSpot[kMaxObjectLights];
     for (const DrawItem& item : items) {
         const bool lit = Shaded(item, lighting);
         GlProgram& program = Prepare(item, lighting, lit);

@@ -1,4 +1,4 @@
-#include "platform/render/OffscreenTarget.h"
+#include "platform/render/gl/OffscreenTarget.h"
 
 #include <algorithm>
 

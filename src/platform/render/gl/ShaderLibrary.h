@@ -4,7 +4,7 @@
 #include <map>
 #include <memory>
 
-#include "platform/render/GlProgram.h"
+#include "platform/render/gl/GlProgram.h"
 
 namespace ic {
 

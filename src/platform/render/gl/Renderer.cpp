@@ -1,4 +1,4 @@
-#include "platform/render/Renderer.h"
+#include "platform/render/gl/Renderer.h"
 
 #include <algorithm>
 
@@ -10,7 +10,7 @@
 #include "platform/render/RenderStats.h"
 #include "platform/render/StaticBatching.h"
 #include "platform/render/Texture.h"
-#include "platform/render/ViewLighting.h"
+#include "platform/render/gl/ViewLighting.h"
 
 namespace ic {
 namespace {

@@ -1,6 +1,6 @@
-#include "platform/render/ViewLighting.h"
+#include "platform/render/gl/ViewLighting.h"
 
-#include "platform/render/GlProgram.h"
+#include "platform/render/gl/GlProgram.h"
 #include "platform/render/RenderSettings.h"
 
 namespace ic {

@@ -2,6 +2,7 @@
 
 #include <epoxy/gl.h>
 
+#include <span>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -12,15 +13,18 @@
 #include <glm/vec3.hpp>
 #include <glm/vec4.hpp>
 
+#include "platform/render/gl/ShaderSources.h"
+
 namespace ic {
 
 // A linked GL program and its uniform locations, looked up once by name.
 class GlProgram {
 public:
-    // Compiles the two stages after the shared header and the `defines`
-    // ("#define ..." lines); logs the GL's messages on failure.
-    GlProgram(std::string_view label, std::string_view vertexSource, std::string_view fragmentSource,
-              std::string_view defines = {});
+    // Compiles each stage from header.glsl, the `defines` ("#define ..."
+    // lines) and then its files in order; logs the GL's messages, pointed at
+    // the files' lines, on failure.
+    GlProgram(std::string_view label, std::span<const shader_sources::ShaderFile> vertexFiles,
+              std::span<const shader_sources::ShaderFile> fragmentFiles, std::string_view defines = {});
     ~GlProgram();
     GlProgram(const GlProgram&) = delete;
     GlProgram& operator=(const GlProgram&) = delete;
@@ -36,13 +40,6 @@ public:
     void Set(const char* name, const glm::mat3& m);
     void Set(const char* name, const glm::mat4& m);
     void SetArray(const char* name, const glm::vec4* values, int count);
-
-    // The first line of every shader; "#version 300 es" makes them GLES 3.0.
-    static constexpr std::string_view kHeader =
-        "#version 330 core\n"
-        "precision highp float;\n"
-        "precision highp int;\n"
-        "precision highp sampler2DShadow;\n";
 
 private:
     GLuint program_ = 0;

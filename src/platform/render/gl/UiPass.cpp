@@ -1,9 +1,9 @@
-#include "platform/render/UiPass.h"
+#include "platform/render/gl/UiPass.h"
 
-#include "platform/render/GlProgram.h"
-#include "platform/render/GpuResources.h"
+#include "platform/render/gl/GlProgram.h"
+#include "platform/render/gl/GpuResources.h"
 #include "platform/render/RenderStats.h"
-#include "platform/render/ShaderLibrary.h"
+#include "platform/render/gl/ShaderLibrary.h"
 #include "platform/render/Texture.h"
 #include "platform/render/UiDrawList.h"
 

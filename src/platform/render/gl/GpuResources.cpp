@@ -1,4 +1,4 @@
-#include "platform/render/GpuResources.h"
+#include "platform/render/gl/GpuResources.h"
 
 #include <cstring>
 

@@ -1,4 +1,4 @@
-#include "platform/render/HeadlessGlContext.h"
+#include "platform/render/gl/HeadlessGlContext.h"
 
 #include <epoxy/egl.h>
 #include <epoxy/gl.h>
