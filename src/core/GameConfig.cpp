@@ -5,10 +5,10 @@
 #include <stdexcept>
 
 #include "platform/core/ConfigAsset.h"
+#include "platform/core/Engine.h"
 #include "platform/core/FieldVisitor.h"
 #include "platform/core/Log.h"
 #include "platform/services/IUrlOpener.h"
-#include "platform/services/Services.h"
 
 namespace ic {
 
@@ -51,7 +51,7 @@ void GameConfig::OpenURL(const std::string& url) const {
         Log::Warning("URL belum diisi di GameConfig.");
         return;
     }
-    if (IUrlOpener* opener = FindService<IUrlOpener>()) opener->Open(url);
+    if (IUrlOpener* opener = FindSystem<IUrlOpener>()) opener->Open(url);
 }
 
 }  // namespace ic

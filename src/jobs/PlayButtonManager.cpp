@@ -4,12 +4,12 @@
 
 #include "core/LoadingManager.h"
 #include "platform/core/ComponentRegistry.h"
+#include "platform/core/Engine.h"
 #include "platform/core/FieldVisitor.h"
 #include "platform/core/Log.h"
 #include "platform/core/Prefs.h"
 #include "platform/core/SceneObject.h"
 #include "platform/services/IAnalytics.h"
-#include "platform/services/Services.h"
 #include "services/ads/RewardedAdManager.h"
 #include "ui/SoundManager.h"
 
@@ -105,7 +105,7 @@ void PlayButtonManager::ExecutePlay(const std::string& sceneName, const std::str
     Prefs::SetInt("TimeCycleSetting", isSimulated ? 0 : 1);
     Prefs::SetFloat("StartTimeSetting", startTime);
     fallbackRoute.SaveIfNone();
-    if (IAnalytics* analytics = FindService<IAnalytics>()) analytics->LogEvent(eventName);
+    if (IAnalytics* analytics = FindSystem<IAnalytics>()) analytics->LogEvent(eventName);
     Prefs::Save();
     Log::Info("Loading Scene: " + sceneName);
     SceneLoading::Load(sceneName);

@@ -6,6 +6,7 @@
 #include "core/LoadingManager.h"
 #include "jobs/MapRouteUI.h"
 #include "platform/core/ComponentRegistry.h"
+#include "platform/core/Engine.h"
 #include "platform/core/FieldVisitor.h"
 #include "platform/core/Log.h"
 #include "platform/core/NumberFormat.h"
@@ -14,7 +15,6 @@
 #include "platform/core/Resources.h"
 #include "platform/core/SceneObject.h"
 #include "platform/services/IAnalytics.h"
-#include "platform/services/Services.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiImage.h"
@@ -219,7 +219,7 @@ void RouteManager::Play() {
     Prefs::SetInt("Route_FinishIndex", finishIndex_);
     Prefs::SetInt("Route_PotentialIncome", incomePerCity * std::abs(finishIndex_ - startIndex_));
     Prefs::Save();
-    if (IAnalytics* analytics = FindService<IAnalytics>()) analytics->LogEvent("play_offline");
+    if (IAnalytics* analytics = FindSystem<IAnalytics>()) analytics->LogEvent("play_offline");
     SceneLoading::Load("Play");
 }
 

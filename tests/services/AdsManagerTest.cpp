@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "platform/core/Engine.h"
 #include "platform/core/Image.h"
 #include "platform/core/SceneObject.h"
 #include "platform/render/AssetLibrary.h"
@@ -14,12 +15,12 @@ namespace {
 
 TEST(AdsManager, AFailedDownloadLeavesTheBuiltInPictureOnTheBillboards) {
     HeadlessGame game;
-    const auto material = AssetLibrary::Current()->LoadMaterial("ads");
+    const auto material = FindSystem<AssetLibrary>()->LoadMaterial("ads");
     ASSERT_NE(material, nullptr);
     material->SetTexture("_BaseMap", nullptr);
     SceneObject::Create("Billboard")->AddComponent<AdsManager>();
     game.Step(2);
-    EXPECT_EQ(material->GetTexture("_BaseMap"), AssetLibrary::Current()->LoadTexture("ads"));
+    EXPECT_EQ(material->GetTexture("_BaseMap"), FindSystem<AssetLibrary>()->LoadTexture("ads"));
 }
 
 TEST(AdsManager, FetchesLocalPicturesOnlyAndChecksThem) {

@@ -2,6 +2,7 @@
 
 #include <fstream>
 
+#include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/core/Scene.h"
 #include "platform/core/SceneWriter.h"
@@ -42,12 +43,12 @@ bool AssetTree::SaveBytes(const std::string& resourcePath, std::span<const uint8
 }
 
 bool AssetTree::SaveMesh(const std::shared_ptr<Mesh>& mesh, const std::string& name) {
-    AssetLibrary* library = AssetLibrary::Current();
+    AssetLibrary* library = FindSystem<AssetLibrary>();
     return Keep(root_ / "resources" / (name + ".mesh"), library && library->SaveMesh(mesh, name));
 }
 
 bool AssetTree::SaveMaterial(const std::shared_ptr<Material>& material, const std::string& name) {
-    AssetLibrary* library = AssetLibrary::Current();
+    AssetLibrary* library = FindSystem<AssetLibrary>();
     return Keep(root_ / "resources" / (name + ".mat"), library && library->SaveMaterial(material, name));
 }
 

@@ -3,6 +3,7 @@
 #include <cctype>
 #include <set>
 
+#include "platform/core/Engine.h"
 #include "platform/core/Scene.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/Transform.h"
@@ -35,7 +36,7 @@ std::vector<MeshFilter*> MeshFiltersOf(const Scene& scene) {
 }
 
 bool SaveGeneratedMeshes(AssetTree& assets, const Scene& scene, const std::string& prefix) {
-    AssetLibrary* library = AssetLibrary::Current();
+    AssetLibrary* library = FindSystem<AssetLibrary>();
     std::set<std::string> used;
     for (MeshFilter* filter : MeshFiltersOf(scene)) {
         const std::shared_ptr<Mesh>& mesh = filter->sharedMesh();

@@ -1,6 +1,7 @@
 #include "tools/content/Looks.h"
 
 #include "platform/core/Color.h"
+#include "platform/core/Engine.h"
 #include "platform/core/Image.h"
 #include "platform/render/AssetLibrary.h"
 #include "platform/render/Material.h"
@@ -42,15 +43,15 @@ bool BuildBillboardLook(AssetTree& assets) {
     if (!assets.SaveBytes("ads.png", PromotionPicture().EncodePng())) return false;
     auto ads = Material::Create("Lit", "ads");
     ads->SetColor("_BaseColor", Color::White());
-    ads->SetTexture("_BaseMap", AssetLibrary::Current()->LoadTexture("ads"));
+    ads->SetTexture("_BaseMap", FindSystem<AssetLibrary>()->LoadTexture("ads"));
     return assets.SaveMaterial(ads, "ads");
 }
 
 }  // namespace
 
-std::shared_ptr<Material> Looks::GetMaterial(const std::string& name) { return AssetLibrary::Current()->LoadMaterial(name); }
+std::shared_ptr<Material> Looks::GetMaterial(const std::string& name) { return FindSystem<AssetLibrary>()->LoadMaterial(name); }
 
-std::shared_ptr<Mesh> Looks::GetMesh(const std::string& name) { return AssetLibrary::Current()->LoadMesh(name); }
+std::shared_ptr<Mesh> Looks::GetMesh(const std::string& name) { return FindSystem<AssetLibrary>()->LoadMesh(name); }
 
 bool Looks::Build(AuthoringContext& context) {
     AssetTree& assets = context.assets;

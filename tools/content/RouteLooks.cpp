@@ -53,7 +53,7 @@ bool SaveRibbonLook(AssetTree& assets) {
     auto material = Material::Create("Unlit", RouteLooks::kRibbon);
     material->SetColor("_BaseColor", Color::White());
     material->SetFloat("_Surface", 1.0f);
-    material->SetTexture("_BaseMap", AssetLibrary::Current()->LoadTexture(RouteLooks::kRibbon));
+    material->SetTexture("_BaseMap", FindSystem<AssetLibrary>()->LoadTexture(RouteLooks::kRibbon));
     return assets.SaveMaterial(material, RouteLooks::kRibbon);
 }
 

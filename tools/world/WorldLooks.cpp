@@ -7,6 +7,7 @@
 #include <glm/vec2.hpp>
 
 #include "platform/core/Color.h"
+#include "platform/core/Engine.h"
 #include "platform/core/Image.h"
 #include "platform/core/PerlinNoise.h"
 #include "platform/render/AssetLibrary.h"
@@ -143,7 +144,7 @@ bool Textured(AssetTree& assets, const std::string& name, const Image& image, co
     material->SetFloat("_Smoothness", smoothness);
     if (transparent) material->SetFloat("_Surface", 1.0f);
     material->SetTextureScale("_BaseMap", textureScale);
-    material->SetTexture("_BaseMap", AssetLibrary::Current()->LoadTexture(name));
+    material->SetTexture("_BaseMap", FindSystem<AssetLibrary>()->LoadTexture(name));
     return assets.SaveMaterial(material, name);
 }
 

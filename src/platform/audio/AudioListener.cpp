@@ -5,6 +5,7 @@
 
 #include "platform/audio/AudioSystem.h"
 #include "platform/core/ComponentRegistry.h"
+#include "platform/core/Engine.h"
 
 namespace ic {
 
@@ -15,7 +16,7 @@ float AudioListener::volume_ = 1.0f;
 void AudioListener::SetVolume(float volume) { volume_ = std::isnan(volume) ? 0.0f : std::clamp(volume, 0.0f, 1.0f); }
 
 void AudioListener::OnEnable() {
-    if (AudioSystem* system = AudioSystem::Current()) system->Enlist(*this);
+    if (AudioSystem* system = FindSystem<AudioSystem>()) system->Enlist(*this);
 }
 
 }  // namespace ic

@@ -4,6 +4,7 @@
 
 #include "platform/audio/AudioSystem.h"
 #include "platform/core/ComponentRegistry.h"
+#include "platform/core/Engine.h"
 #include "platform/core/FieldVisitor.h"
 
 namespace ic {
@@ -27,7 +28,7 @@ void AudioSource::Fields(FieldVisitor& f) {
 
 void AudioSource::OnEnable() {
     if (!enlisted_) {
-        if (AudioSystem* system = AudioSystem::Current()) {
+        if (AudioSystem* system = FindSystem<AudioSystem>()) {
             system->Enlist(*this);
             enlisted_ = true;
         }

@@ -65,11 +65,6 @@ AudioSystem::~AudioSystem() {
     device_.reset();
 }
 
-AudioSystem* AudioSystem::Current() {
-    Engine* engine = Engine::Current();
-    return engine ? engine->GetSystem<AudioSystem>() : nullptr;
-}
-
 void AudioSystem::Enlist(AudioSource& source) { sources_.emplace_back(&source); }
 
 void AudioSystem::Enlist(AudioListener& listener) {

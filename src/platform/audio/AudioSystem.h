@@ -49,8 +49,6 @@ public:
     explicit AudioSystem(AudioSystemOptions options = {});
     ~AudioSystem() override;
 
-    // The running engine's audio system, if it has one.
-    static AudioSystem* Current();
 
     void Render() override;
 

@@ -106,4 +106,23 @@ private:
     bool quitRequested_ = false;
 };
 
+// The running engine's system of type T (a platform system or a service's
+// interface); none without an engine or such a system.
+template <class T>
+T* FindSystem() {
+    Engine* engine = Engine::Current();
+    return engine ? engine->GetSystem<T>() : nullptr;
+}
+
+// The running engine's system of type T, added on first use.
+template <class T>
+T& FindOrAddSystem() {
+    Engine& engine = Engine::Get();
+    if (T* system = engine.GetSystem<T>()) return *system;
+    auto system = std::make_unique<T>();
+    T& added = *system;
+    engine.AddSystem(std::move(system));
+    return added;
+}
+
 }  // namespace ic

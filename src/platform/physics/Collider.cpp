@@ -1,5 +1,6 @@
 #include "platform/physics/Collider.h"
 
+#include "platform/core/Engine.h"
 #include "platform/core/FieldVisitor.h"
 #include "platform/core/Transform.h"
 #include "platform/physics/PhysicsWorld.h"
@@ -19,7 +20,7 @@ void Collider::Fields(FieldVisitor& f) {
     f("material", material);
 }
 
-void Collider::OnEnable() { PhysicsWorld::Get().Add(*this); }
+void Collider::OnEnable() { FindOrAddSystem<PhysicsWorld>().Add(*this); }
 
 void Collider::OnDisable() {
     if (world_) world_->Remove(*this);

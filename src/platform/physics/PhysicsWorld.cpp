@@ -39,20 +39,6 @@ PhysicsWorld::PhysicsWorld() : bullet_(std::make_unique<BulletWorld>(layers_)), 
 
 PhysicsWorld::~PhysicsWorld() = default;
 
-PhysicsWorld* PhysicsWorld::Find() {
-    Engine* engine = Engine::Current();
-    return engine ? engine->GetSystem<PhysicsWorld>() : nullptr;
-}
-
-PhysicsWorld& PhysicsWorld::Get() {
-    Engine& engine = Engine::Get();
-    if (PhysicsWorld* world = engine.GetSystem<PhysicsWorld>()) return *world;
-    auto world = std::make_unique<PhysicsWorld>();
-    PhysicsWorld& installed = *world;
-    engine.AddSystem(std::move(world));
-    return installed;
-}
-
 float PhysicsWorld::stepLength() const { return Time::fixedDeltaTime(); }
 
 glm::vec3 PhysicsWorld::gravity() const { return bullet_->gravity(); }

@@ -31,10 +31,6 @@ public:
     PhysicsWorld();
     ~PhysicsWorld() override;
 
-    // The running engine's world, if it has one.
-    static PhysicsWorld* Find();
-    // The running engine's world, installed on first use.
-    static PhysicsWorld& Get();
 
     void PollInput() override;
     void FixedStep(float step) override;

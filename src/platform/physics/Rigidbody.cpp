@@ -6,6 +6,7 @@
 #include <glm/glm.hpp>
 
 #include "platform/core/ComponentRegistry.h"
+#include "platform/core/Engine.h"
 #include "platform/core/FieldVisitor.h"
 #include "platform/core/Log.h"
 #include "platform/core/Transform.h"
@@ -60,7 +61,7 @@ void Rigidbody::Fields(FieldVisitor& f) {
     f("centerOfMass", centerOfMass);
 }
 
-void Rigidbody::OnEnable() { PhysicsWorld::Get().Add(*this); }
+void Rigidbody::OnEnable() { FindOrAddSystem<PhysicsWorld>().Add(*this); }
 
 void Rigidbody::OnDisable() {
     if (world_) world_->Remove(*this);

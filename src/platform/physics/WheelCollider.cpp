@@ -3,6 +3,7 @@
 #include <glm/gtc/constants.hpp>
 
 #include "platform/core/ComponentRegistry.h"
+#include "platform/core/Engine.h"
 #include "platform/core/FieldVisitor.h"
 #include "platform/core/Transform.h"
 #include "platform/physics/Collider.h"
@@ -30,7 +31,7 @@ void WheelCollider::Fields(FieldVisitor& f) {
 
 void WheelCollider::OnEnable() {
     travel_ = suspensionDistance * suspensionSpring.targetPosition;
-    PhysicsWorld::Get().Add(*this);
+    FindOrAddSystem<PhysicsWorld>().Add(*this);
 }
 
 void WheelCollider::OnDisable() {

@@ -9,11 +9,6 @@
 
 namespace ic {
 
-AssetLibrary* AssetLibrary::Current() {
-    Engine* engine = Engine::Current();
-    return engine ? engine->GetSystem<AssetLibrary>() : nullptr;
-}
-
 template <class T>
 std::shared_ptr<T> AssetLibrary::Cached(Cache<T>& cache, std::string_view name) {
     auto it = cache.byName.find(std::string(name));

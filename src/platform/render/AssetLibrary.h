@@ -24,8 +24,6 @@ class Texture;
 // its own copy.
 class AssetLibrary final : public EngineSystem {
 public:
-    // The running engine's library; none when there is no engine or no library.
-    static AssetLibrary* Current();
 
     // A resource name or a live "memory:" name; none (with a warning) when neither.
     std::shared_ptr<Mesh> LoadMesh(std::string_view name);

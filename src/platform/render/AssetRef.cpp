@@ -1,5 +1,6 @@
 #include "platform/render/AssetRef.h"
 
+#include "platform/core/Engine.h"
 #include "platform/core/FieldVisitor.h"
 #include "platform/render/AssetLibrary.h"
 #include "platform/render/Material.h"
@@ -23,7 +24,7 @@ std::shared_ptr<Texture> Load(AssetLibrary* library, const std::string& name, co
 
 template <class T>
 void AssetRef<T>::Fields(FieldVisitor& f) {
-    AssetLibrary* library = AssetLibrary::Current();
+    AssetLibrary* library = FindSystem<AssetLibrary>();
     if (!asset_) {
         name_.clear();
     } else {

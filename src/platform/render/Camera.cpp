@@ -8,6 +8,7 @@
 #include <glm/trigonometric.hpp>
 
 #include "platform/core/ComponentRegistry.h"
+#include "platform/core/Engine.h"
 #include "platform/core/FieldVisitor.h"
 #include "platform/core/SceneQueries.h"
 #include "platform/core/Transform.h"
@@ -20,7 +21,7 @@ IC_REGISTER_COMPONENT(Camera);
 
 Camera::~Camera() { RenderRegistry::Leave(*this); }
 
-void Camera::OnEnable() { RenderRegistry::Get().Add(*this); }
+void Camera::OnEnable() { FindOrAddSystem<RenderRegistry>().Add(*this); }
 
 void Camera::OnDisable() { RenderRegistry::Leave(*this); }
 
@@ -34,7 +35,7 @@ Camera* Camera::main() {
 }
 
 void Camera::Render() {
-    if (RenderSystem* system = RenderSystem::Current()) system->RenderCamera(*this);
+    if (RenderSystem* system = FindSystem<RenderSystem>()) system->RenderCamera(*this);
 }
 
 int Camera::pixelWidth() const {

@@ -1,6 +1,7 @@
 #include "platform/render/Light.h"
 
 #include "platform/core/ComponentRegistry.h"
+#include "platform/core/Engine.h"
 #include "platform/core/FieldVisitor.h"
 #include "platform/core/Transform.h"
 #include "platform/render/RenderRegistry.h"
@@ -13,14 +14,14 @@ IC_REGISTER_COMPONENT(Light);
 
 Light::~Light() { RenderRegistry::Leave(*this); }
 
-void Light::OnEnable() { RenderRegistry::Get().Add(*this); }
+void Light::OnEnable() { FindOrAddSystem<RenderRegistry>().Add(*this); }
 
 void Light::OnDisable() { RenderRegistry::Leave(*this); }
 
 glm::vec3 Light::direction() const { return transform().forward(); }
 
 Light* Light::Sun() {
-    const RenderRegistry* registry = RenderRegistry::Find();
+    const RenderRegistry* registry = FindSystem<RenderRegistry>();
     return RenderScene::PickSun(registry ? registry->lights() : std::span<Light* const>{});
 }
 

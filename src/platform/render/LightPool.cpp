@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/core/ComponentRegistry.h"
+#include "platform/core/Engine.h"
 #include "platform/core/FieldVisitor.h"
 #include "platform/render/FakeLightHub.h"
 #include "platform/render/RenderRegistry.h"
@@ -13,7 +14,7 @@ IC_REGISTER_COMPONENT(LightPool);
 
 LightPool::~LightPool() { RenderRegistry::Leave(*this); }
 
-void LightPool::OnEnable() { RenderRegistry::Get().Add(*this); }
+void LightPool::OnEnable() { FindOrAddSystem<RenderRegistry>().Add(*this); }
 
 void LightPool::OnDisable() { RenderRegistry::Leave(*this); }
 

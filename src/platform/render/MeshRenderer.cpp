@@ -1,6 +1,7 @@
 #include "platform/render/MeshRenderer.h"
 
 #include "platform/core/ComponentRegistry.h"
+#include "platform/core/Engine.h"
 #include "platform/core/FieldVisitor.h"
 #include "platform/core/Transform.h"
 #include "platform/render/MeshFilter.h"
@@ -12,7 +13,7 @@ IC_REGISTER_COMPONENT(MeshRenderer);
 
 MeshRenderer::~MeshRenderer() { RenderRegistry::Leave(*this); }
 
-void MeshRenderer::OnEnable() { RenderRegistry::Get().Add(*this); }
+void MeshRenderer::OnEnable() { FindOrAddSystem<RenderRegistry>().Add(*this); }
 
 void MeshRenderer::OnDisable() { RenderRegistry::Leave(*this); }
 

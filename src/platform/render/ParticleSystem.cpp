@@ -7,6 +7,7 @@
 #include <glm/trigonometric.hpp>
 
 #include "platform/core/ComponentRegistry.h"
+#include "platform/core/Engine.h"
 #include "platform/core/FieldVisitor.h"
 #include "platform/core/Time.h"
 #include "platform/core/Transform.h"
@@ -18,7 +19,7 @@ IC_REGISTER_COMPONENT(ParticleSystem);
 
 ParticleSystem::~ParticleSystem() { RenderRegistry::Leave(*this); }
 
-void ParticleSystem::OnEnable() { RenderRegistry::Get().Add(*this); }
+void ParticleSystem::OnEnable() { FindOrAddSystem<RenderRegistry>().Add(*this); }
 
 void ParticleSystem::OnDisable() { RenderRegistry::Leave(*this); }
 

@@ -1,6 +1,7 @@
 #include "platform/render/ReflectionProbe.h"
 
 #include "platform/core/ComponentRegistry.h"
+#include "platform/core/Engine.h"
 #include "platform/core/FieldVisitor.h"
 #include "platform/core/Transform.h"
 #include "platform/render/Environment.h"
@@ -12,7 +13,7 @@ IC_REGISTER_COMPONENT(ReflectionProbe);
 
 ReflectionProbe::~ReflectionProbe() { RenderRegistry::Leave(*this); }
 
-void ReflectionProbe::OnEnable() { RenderRegistry::Get().Add(*this); }
+void ReflectionProbe::OnEnable() { FindOrAddSystem<RenderRegistry>().Add(*this); }
 
 void ReflectionProbe::OnDisable() { RenderRegistry::Leave(*this); }
 

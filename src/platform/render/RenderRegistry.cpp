@@ -29,20 +29,6 @@ void RenderRegistry::Forget(std::vector<T*>& list) {
     list.clear();
 }
 
-RenderRegistry* RenderRegistry::Find() {
-    Engine* engine = Engine::Current();
-    return engine ? engine->GetSystem<RenderRegistry>() : nullptr;
-}
-
-RenderRegistry& RenderRegistry::Get() {
-    Engine& engine = Engine::Get();
-    if (RenderRegistry* registry = engine.GetSystem<RenderRegistry>()) return *registry;
-    auto registry = std::make_unique<RenderRegistry>();
-    RenderRegistry& installed = *registry;
-    engine.AddSystem(std::move(registry));
-    return installed;
-}
-
 template <class T>
 void RenderRegistry::Add(T& component) {
     if (component.renderSlot_.registry) return;

@@ -29,10 +29,6 @@ public:
     RenderRegistry(const RenderRegistry&) = delete;
     RenderRegistry& operator=(const RenderRegistry&) = delete;
 
-    // The running engine's registry, if it has one.
-    static RenderRegistry* Find();
-    // The running engine's registry, installed on first use.
-    static RenderRegistry& Get();
 
     template <class T>
     void Add(T& component);

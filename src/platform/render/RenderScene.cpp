@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/core/Engine.h"
 #include "platform/render/Camera.h"
 #include "platform/render/HierarchyOrder.h"
 #include "platform/render/Light.h"
@@ -14,7 +15,7 @@ namespace ic {
 
 RenderScene RenderScene::Collect() {
     RenderScene scene;
-    scene.Refill(RenderRegistry::Find());
+    scene.Refill(FindSystem<RenderRegistry>());
     return scene;
 }
 

@@ -9,15 +9,10 @@
 #include "platform/render/ReflectionProbe.h"
 #include "platform/render/RenderRegistry.h"
 #include "platform/render/RenderScene.h"
-#include "platform/render/gl/Renderer.h"
 #include "platform/render/StaticBatching.h"
+#include "platform/render/gl/Renderer.h"
 
 namespace ic {
-
-RenderSystem* RenderSystem::Current() {
-    Engine* engine = Engine::Current();
-    return engine ? engine->GetSystem<RenderSystem>() : nullptr;
-}
 
 RenderSystem::RenderSystem() = default;
 
@@ -33,7 +28,7 @@ void RenderSystem::AddStaticBatches(std::vector<std::unique_ptr<StaticBatch>> ba
 }
 
 void RenderSystem::Gather(RenderScene& scene) {
-    scene.Refill(RenderRegistry::Find());
+    scene.Refill(FindSystem<RenderRegistry>());
     if (!scene.unbatchedStatic.empty()) {
         AddStaticBatches(StaticBatching::Build(scene.unbatchedStatic));
         std::erase_if(scene.renderers, [](const MeshRenderer* r) { return r->isBatched(); });

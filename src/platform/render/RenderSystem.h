@@ -26,8 +26,6 @@ struct UiDrawList;
 // Destroy it (or ReleaseGpu) while its context is still current.
 class RenderSystem final : public EngineSystem {
 public:
-    // The running engine's render system; none without one.
-    static RenderSystem* Current();
 
     RenderSystem();
     ~RenderSystem() override;

@@ -8,6 +8,7 @@
 #include <glm/geometric.hpp>
 #include <glm/matrix.hpp>
 
+#include "platform/core/Engine.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/Transform.h"
 #include "platform/render/Material.h"
@@ -160,7 +161,7 @@ std::vector<std::unique_ptr<StaticBatch>> StaticBatching::Build(const std::vecto
 
 int StaticBatching::Combine(SceneObject& root) {
     // Without a renderer to draw the batches the members must keep drawing themselves.
-    RenderSystem* system = RenderSystem::Current();
+    RenderSystem* system = FindSystem<RenderSystem>();
     if (!system) return 0;
     std::vector<std::unique_ptr<StaticBatch>> batches = Build(root.GetComponentsInChildren<MeshRenderer>(true));
     const int made = static_cast<int>(batches.size());

@@ -1,6 +1,7 @@
 #include "platform/ui/Canvas.h"
 
 #include "platform/core/ComponentRegistry.h"
+#include "platform/core/Engine.h"
 #include "platform/core/FieldVisitor.h"
 #include "platform/ui/CanvasScaler.h"
 #include "platform/ui/RectTransform.h"
@@ -13,7 +14,7 @@ IC_REGISTER_COMPONENT(Canvas);
 void Canvas::Fields(FieldVisitor& f) { f("sortingOrder", sortingOrder); }
 
 void Canvas::Awake() {
-    ui_ = UiSystem::Find();
+    ui_ = FindSystem<UiSystem>();
     scaler_ = GetComponent<CanvasScaler>();
     RectTransform* rt = GetComponent<RectTransform>();
     if (!rt) rt = sceneObject().AddComponent<RectTransform>();
@@ -22,7 +23,7 @@ void Canvas::Awake() {
 }
 
 void Canvas::OnEnable() {
-    if (!ui_) ui_ = UiSystem::Find();
+    if (!ui_) ui_ = FindSystem<UiSystem>();
     if (ui_) ui_->AddCanvas(*this);
 }
 
@@ -49,7 +50,7 @@ float Canvas::scaleFactor() const {
 }
 
 glm::vec2 Canvas::screenSize() const {
-    const UiSystem* ui = ui_ ? ui_ : UiSystem::Find();
+    const UiSystem* ui = ui_ ? ui_ : FindSystem<UiSystem>();
     return ui ? glm::vec2(ui->screenSize()) : glm::vec2(UiSystem::kDefaultScreenSize);
 }
 

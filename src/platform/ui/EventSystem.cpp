@@ -4,6 +4,7 @@
 #include <set>
 
 #include "platform/core/ComponentRegistry.h"
+#include "platform/core/Engine.h"
 #include "platform/core/FieldVisitor.h"
 #include "platform/core/Guarded.h"
 #include "platform/core/Time.h"
@@ -33,21 +34,21 @@ void EventSystem::Fields(FieldVisitor& f) {
 }
 
 void EventSystem::OnEnable() {
-    if (UiSystem* ui = UiSystem::Find()) ui->AddEventSystem(*this);
+    if (UiSystem* ui = FindSystem<UiSystem>()) ui->AddEventSystem(*this);
 }
 
 void EventSystem::OnDisable() {
-    if (UiSystem* ui = UiSystem::Find()) ui->RemoveEventSystem(*this);
+    if (UiSystem* ui = FindSystem<UiSystem>()) ui->RemoveEventSystem(*this);
 }
 
 EventSystem* EventSystem::current() {
-    UiSystem* ui = UiSystem::Find();
+    UiSystem* ui = FindSystem<UiSystem>();
     return ui ? ui->eventSystem() : nullptr;
 }
 
 void EventSystem::CollectTargets() {
     targets_.clear();
-    UiSystem* ui = UiSystem::Find();
+    UiSystem* ui = FindSystem<UiSystem>();
     if (!ui) return;
     for (Canvas* canvas : ui->SortedCanvases()) {
         WalkCanvas(*canvas, [this](Graphic& g, const UiWalkState& state) {
@@ -155,7 +156,7 @@ void EventSystem::SelectOnPress(SceneObject* hit) {
 }
 
 void EventSystem::Navigate(const NavigationRequest& request) {
-    UiSystem* ui = UiSystem::Find();
+    UiSystem* ui = FindSystem<UiSystem>();
     if (!sendNavigationEvents || !request.any() || !ui) return;
     const std::vector<Canvas*> canvases = ui->SortedCanvases();
     if (request.cancel) Cancel(canvases);

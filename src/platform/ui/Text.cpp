@@ -1,6 +1,7 @@
 #include "platform/ui/Text.h"
 
 #include "platform/core/ComponentRegistry.h"
+#include "platform/core/Engine.h"
 #include "platform/core/FieldVisitor.h"
 #include "platform/ui/Fonts.h"
 #include "platform/ui/RectTransform.h"
@@ -54,7 +55,7 @@ bool Text::MakeStyle(UiSystem* ui, TextStyle& style) const {
 int Text::shownFontSize() const {
     if (!resizeTextForBestFit) return fontSize;
     TextStyle style;
-    if (!MakeStyle(UiSystem::Find(), style)) return fontSize;
+    if (!MakeStyle(FindSystem<UiSystem>(), style)) return fontSize;
     return BestFitSize(Styled(), style, rectTransform().rect(), resizeTextMinSize, resizeTextMaxSize);
 }
 
@@ -105,13 +106,13 @@ void Text::PopulateMesh(UiMesh& mesh, const UiMeshContext& context) {
 
 float Text::preferredWidth() const {
     TextStyle style;
-    if (!MakeStyle(UiSystem::Find(), style)) return 0.0f;
+    if (!MakeStyle(FindSystem<UiSystem>(), style)) return 0.0f;
     return MeasureText(Styled(), style, 0.0f).x;
 }
 
 float Text::preferredHeight() const {
     TextStyle style;
-    if (!MakeStyle(UiSystem::Find(), style)) return 0.0f;
+    if (!MakeStyle(FindSystem<UiSystem>(), style)) return 0.0f;
     const float width = style.wrap ? rectTransform().rect().width : 0.0f;
     return MeasureText(Styled(), style, width > 0.0f ? width : 0.0f).y;
 }

@@ -49,13 +49,8 @@ UiSystem::UiSystem() = default;
 
 UiSystem::~UiSystem() = default;
 
-UiSystem* UiSystem::Find() {
-    Engine* engine = Engine::Current();
-    return engine ? engine->GetSystem<UiSystem>() : nullptr;
-}
-
 std::shared_ptr<Texture> UiSystem::LoadTexture(std::string_view resourceName) {
-    UiSystem* ui = Find();
+    UiSystem* ui = FindSystem<UiSystem>();
     return ui ? ui->CachedTexture(resourceName) : LoadUncached(resourceName);
 }
 

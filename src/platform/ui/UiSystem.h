@@ -37,8 +37,6 @@ public:
     UiSystem();
     ~UiSystem() override;
 
-    // The running engine's UI system; none without an engine or without one added.
-    static UiSystem* Find();
     // A picture of the resource store as a texture, shared while the UI system
     // runs (loaded afresh each time without one); none, with a warning, when missing.
     static std::shared_ptr<Texture> LoadTexture(std::string_view resourceName);

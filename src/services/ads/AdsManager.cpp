@@ -1,12 +1,13 @@
 #include "services/ads/AdsManager.h"
 
-#include "services/ads/AdsSettings.h"
 #include "platform/core/ComponentRegistry.h"
+#include "platform/core/Engine.h"
 #include "platform/core/Image.h"
 #include "platform/core/Log.h"
 #include "platform/render/AssetLibrary.h"
 #include "platform/render/Material.h"
 #include "platform/render/Texture.h"
+#include "services/ads/AdsSettings.h"
 
 namespace ic {
 
@@ -17,7 +18,7 @@ IC_REGISTER_COMPONENT(AdsManager);
 std::weak_ptr<Material> AdsManager::decorated_;
 
 void AdsManager::Start() {
-    AssetLibrary* library = AssetLibrary::Current();
+    AssetLibrary* library = FindSystem<AssetLibrary>();
     const std::shared_ptr<Material> material = library ? library->LoadMaterial("ads") : nullptr;
     if (!material || decorated_.lock() == material) return;
     InitializedAds();
@@ -25,7 +26,7 @@ void AdsManager::Start() {
 }
 
 void AdsManager::InitializedAds() {
-    if (AssetLibrary* library = AssetLibrary::Current()) decorated_ = library->LoadMaterial("ads");
+    if (AssetLibrary* library = FindSystem<AssetLibrary>()) decorated_ = library->LoadMaterial("ads");
 }
 
 std::optional<Image> AdsManager::FetchPicture(const std::string& url) {
@@ -36,7 +37,7 @@ std::optional<Image> AdsManager::FetchPicture(const std::string& url) {
 }
 
 Routine AdsManager::LoadAds() {
-    AssetLibrary* library = AssetLibrary::Current();
+    AssetLibrary* library = FindSystem<AssetLibrary>();
     if (!library) co_return;
     const std::shared_ptr<Material> material = library->LoadMaterial("ads");
     if (!material) co_return;

@@ -1,10 +1,10 @@
 #include "services/ads/AppOpen.h"
 
 #include "platform/core/ComponentRegistry.h"
+#include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/services/IAds.h"
 #include "platform/services/IDevice.h"
-#include "platform/services/Services.h"
 #include "services/ads/Config.h"
 #include "services/ads/GoogleMobileAdsController.h"
 
@@ -12,7 +12,7 @@ namespace ic {
 namespace {
 
 std::chrono::system_clock::time_point Now() {
-    const IDevice* device = FindService<IDevice>();
+    const IDevice* device = FindSystem<IDevice>();
     return device ? device->Now() : std::chrono::system_clock::now();
 }
 
@@ -42,7 +42,7 @@ void AppOpen::DestroyAd() {
 }
 
 void AppOpen::LoadAd() {
-    IAds* ads = FindService<IAds>();
+    IAds* ads = FindSystem<IAds>();
     if (!ads) return;
     DestroyAd();
     Log::Info("Loading app open ad.");

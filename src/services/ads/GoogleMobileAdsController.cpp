@@ -1,22 +1,22 @@
 #include "services/ads/GoogleMobileAdsController.h"
 
-#include "services/ads/AdsSettings.h"
 #include "platform/core/ComponentRegistry.h"
+#include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/services/IAds.h"
-#include "platform/services/Services.h"
+#include "services/ads/AdsSettings.h"
 
 namespace ic {
 
 IC_REGISTER_COMPONENT(GoogleMobileAdsController);
 
 bool GoogleMobileAdsController::isInitialized() {
-    const IAds* ads = FindService<IAds>();
+    const IAds* ads = FindSystem<IAds>();
     return ads && ads->initialized();
 }
 
 void GoogleMobileAdsController::Initialize(std::function<void()> ready) {
-    IAds* ads = FindService<IAds>();
+    IAds* ads = FindSystem<IAds>();
     if (!ads) return;
     if (ads->initialized()) {
         if (ready) ready();
@@ -44,7 +44,7 @@ void GoogleMobileAdsController::Awake() {
 }
 
 void GoogleMobileAdsController::OpenAdInspector() {
-    IAds* ads = FindService<IAds>();
+    IAds* ads = FindSystem<IAds>();
     if (!ads) return;
     Log::Info("Opening ad Inspector.");
     ads->OpenAdInspector([](std::optional<std::string> error) {

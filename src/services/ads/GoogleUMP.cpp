@@ -1,16 +1,16 @@
 #include "services/ads/GoogleUMP.h"
 
-#include "services/ads/AdsSettings.h"
 #include "platform/core/ComponentRegistry.h"
+#include "platform/core/Engine.h"
 #include "platform/core/Log.h"
-#include "platform/services/Services.h"
+#include "services/ads/AdsSettings.h"
 
 namespace ic {
 
 IC_REGISTER_COMPONENT(GoogleUMP);
 
 void GoogleUMP::Start() {
-    IConsent* consent = FindService<IConsent>();
+    IConsent* consent = FindSystem<IConsent>();
     if (!consent) return;
     IConsent::Request request;
     request.debugInsideEea = true;
@@ -27,12 +27,12 @@ void GoogleUMP::OnConsentInfoUpdated(std::optional<std::string> error) {
         Log::Error(*error);
         return;
     }
-    IConsent* consent = FindService<IConsent>();
+    IConsent* consent = FindSystem<IConsent>();
     if (consent && consent->IsConsentFormAvailable()) LoadConsentForm();
 }
 
 void GoogleUMP::LoadConsentForm() {
-    IConsent* consent = FindService<IConsent>();
+    IConsent* consent = FindSystem<IConsent>();
     if (!consent) return;
     Ref<GoogleUMP> self(this);
     consent->LoadForm([self](std::shared_ptr<IConsent::Form> form, std::optional<std::string> error) {
@@ -46,7 +46,7 @@ void GoogleUMP::OnLoadConsentForm(std::shared_ptr<IConsent::Form> form, std::opt
         return;
     }
     _consentForm = std::move(form);
-    IConsent* consent = FindService<IConsent>();
+    IConsent* consent = FindSystem<IConsent>();
     if (_consentForm && consent && consent->status() == ConsentStatus::Required) {
         Ref<GoogleUMP> self(this);
         _consentForm->Show([self](std::optional<std::string> showError) {

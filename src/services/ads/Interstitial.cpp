@@ -1,9 +1,9 @@
 #include "services/ads/Interstitial.h"
 
 #include "platform/core/ComponentRegistry.h"
+#include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/services/IAds.h"
-#include "platform/services/Services.h"
 #include "services/ads/Config.h"
 
 namespace ic {
@@ -26,7 +26,7 @@ void Interstitial::DestroyAd() {
 }
 
 void Interstitial::LoadAd() {
-    IAds* ads = FindService<IAds>();
+    IAds* ads = FindSystem<IAds>();
     if (!ads) return;
     DestroyAd();
     Ref<Interstitial> self(this);

@@ -1,19 +1,19 @@
 #include "services/ads/RewardedAdManager.h"
 
 #include "platform/core/ComponentRegistry.h"
+#include "platform/core/Engine.h"
 #include "platform/core/FieldVisitor.h"
 #include "platform/core/Log.h"
 #include "platform/core/ObjectLifetime.h"
 #include "platform/core/SceneObject.h"
 #include "platform/services/IAds.h"
-#include "platform/services/Services.h"
 #include "services/ads/Config.h"
 
 namespace ic {
 namespace {
 
 InternetReachability Reachability() {
-    const IDevice* device = FindService<IDevice>();
+    const IDevice* device = FindSystem<IDevice>();
     return device ? device->internetReachability() : InternetReachability::ViaLocalArea;
 }
 
@@ -43,7 +43,7 @@ void RewardedAdManager::OnDestroy() {
 }
 
 void RewardedAdManager::LoadRewardedAd() {
-    IAds* ads = FindService<IAds>();
+    IAds* ads = FindSystem<IAds>();
     if (!ads || isLoading || !InternetReachable()) return;
     isLoading = true;
     Ref<RewardedAdManager> self(this);
