@@ -187,7 +187,6 @@ TEST_F(GPSGraph, ToolFindsTheNearestNodeAndLinksNewNodesToIt) {
     EXPECT_EQ(tool->GetRoot(), nullptr);
     SceneObject* category = SceneObject::Create("GPS", GPSTool::GlobalParentTarget.get());
     EXPECT_EQ(tool->GetRoot(), &category->transform());
-    GPSTool::GlobalParentTarget = nullptr;
 }
 
 TEST_F(GPSGraph, TheGraphIsSavedWithTheSceneAndReadBackWithItsEdges) {
