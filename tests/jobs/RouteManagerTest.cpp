@@ -41,7 +41,6 @@ TEST(RouteCityList, KeepsTheTrimmedNonEmptyLines) {
 class RouteChoice : public RouteUiFixture {
 protected:
     RouteChoice() {
-        Prefs::DeleteAll();
         auto analytics = std::make_unique<ScriptedAnalytics>();
         analytics_ = analytics.get();
         engine_->AddSystem(std::move(analytics));
