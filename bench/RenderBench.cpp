@@ -79,7 +79,6 @@ std::shared_ptr<Mesh> Tower(float radius, float height) {
 // 300 static towers of 500 triangles on a 15 x 20 grid of city blocks in six
 // materials, a sunlit ground with shadows and fog, seen from a street corner.
 void BuildCity(int objects, int quality) {
-    RenderSettings::Reset();
     RenderSettings::fog = true;
     RenderSettings::fogMode = FogMode::Linear;
     RenderSettings::fogStartDistance = 50;
@@ -148,8 +147,6 @@ void BM_RenderCityBlock(benchmark::State& state) {
         TimeRenderedFrames(state, engine, *render);
         state.SetLabel(context->rendererName());
         state.counters["batches"] = render->staticBatchCount();
-        RenderSettings::Reset();
-        RenderQuality::Reset();
     }
 }
 // Objects, quality level (0 low: no shadows; 1 medium; 2 high: 4x MSAA, none on a software GL).

@@ -22,7 +22,6 @@
 #include "platform/render/Camera.h"
 #include "platform/render/gl/HeadlessGlContext.h"
 #include "platform/render/RenderQuality.h"
-#include "platform/render/RenderSettings.h"
 #include "platform/render/RenderSystem.h"
 #include "platform/ui/UiSystem.h"
 #include "FrameTiming.h"
@@ -107,8 +106,6 @@ void BM_RenderWorld(benchmark::State& state) {
         TimeRenderedFrames(state, engine, *render);
         state.counters["light_pools"] = render->stats().lightPools;
     }
-    RenderSettings::Reset();
-    RenderQuality::Reset();
 }
 // Viewpoint (0 city street, 1 highway, 2 junction from above), quality level (0 low, 1 medium, 2 high).
 BENCHMARK(BM_RenderWorld)

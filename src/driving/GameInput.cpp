@@ -7,6 +7,17 @@ namespace ic {
 
 IC_REGISTER_COMPONENT(GameInput);
 
+GameInput::Controls GameInput::controls_;
+const HubRegistry::Registrar GameInput::registered_{[] { controls_ = Controls{}; }};
+
+float& GameInput::accelAmount = controls_.accelAmount;
+float& GameInput::steerAmount = controls_.steerAmount;
+float& GameInput::brakeAmount = controls_.brakeAmount;
+float& GameInput::handbrakeAmount = controls_.handbrakeAmount;
+bool& GameInput::reverse = controls_.reverse;
+bool& GameInput::steerFromHub = controls_.steerFromHub;
+float& GameInput::wheelAngle = controls_.wheelAngle;
+
 void GameInput::VehicleAccel(float amount) { accelAmount = amount; }
 void GameInput::VehicleSteer(float amount) { steerAmount = amount; }
 void GameInput::VehicleBrake(float amount) { brakeAmount = amount; }

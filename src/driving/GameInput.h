@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/core/Component.h"
+#include "platform/core/HubRegistry.h"
 #include "platform/ui/UiAction.h"
 
 namespace ic {
@@ -11,17 +12,18 @@ namespace ic {
 class GameInput : public Component, public IUiActionTarget {
     IC_COMPONENT(GameInput)
 public:
-    static inline float accelAmount = 0.0f;
-    static inline float steerAmount = 0.0f;
-    static inline float brakeAmount = 0.0f;
-    static inline float handbrakeAmount = 0.0f;
-    static inline bool reverse = false;
+    static float& accelAmount;
+    static float& steerAmount;
+    static float& brakeAmount;
+    static float& handbrakeAmount;
+    static bool& reverse;
     // A desktop key or the gamepad stick is steering: the vehicle follows
     // steerAmount whatever the saved scheme, so the keyboard always steers.
-    static inline bool steerFromHub = false;
+    static bool& steerFromHub;
     // The on-screen wheel's angle in degrees, positive clockwise. Kept here, not
-    // on the wheel, so the steering can be read without one; it outlives scenes.
-    static inline float wheelAngle = 0.0f;
+    // on the wheel, so the steering can be read without one; it outlives
+    // scenes, though not the engine.
+    static float& wheelAngle;
 
     static void VehicleAccel(float amount);
     static void VehicleSteer(float amount);
@@ -40,6 +42,19 @@ public:
     // A pedal under the finger never sees its release once the pause panel covers it.
     void Update() override;
     void OnApplicationPause(bool paused) override;
+
+private:
+    struct Controls {
+        float accelAmount = 0.0f;
+        float steerAmount = 0.0f;
+        float brakeAmount = 0.0f;
+        float handbrakeAmount = 0.0f;
+        bool reverse = false;
+        bool steerFromHub = false;
+        float wheelAngle = 0.0f;
+    };
+    static Controls controls_;
+    static const HubRegistry::Registrar registered_;
 };
 
 }  // namespace ic

@@ -8,6 +8,7 @@
 #include "navigation/GPSManager.h"
 #include "platform/core/ComponentRegistry.h"
 #include "platform/core/FieldVisitor.h"
+#include "platform/core/HubRegistry.h"
 #include "platform/core/SceneQueries.h"
 #include "platform/core/Transform.h"
 
@@ -15,7 +16,12 @@ namespace ic {
 
 IC_REGISTER_COMPONENT(GPSNode);
 
-bool GPSNode::showGPSVisuals = true;
+namespace {
+constexpr bool kVisualsShown = true;
+const HubRegistry::Registrar kRegistered{[] { GPSNode::showGPSVisuals = kVisualsShown; }};
+}  // namespace
+
+bool GPSNode::showGPSVisuals = kVisualsShown;
 
 void GPSNode::Connection::Fields(FieldVisitor& f) {
     f("targetNode", targetNode);

@@ -7,6 +7,7 @@
 #include "navigation/GPSNode.h"
 #include "platform/core/ComponentRegistry.h"
 #include "platform/core/FieldVisitor.h"
+#include "platform/core/HubRegistry.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/Transform.h"
 
@@ -15,6 +16,10 @@ namespace ic {
 IC_REGISTER_COMPONENT(GPSTool);
 
 Ref<Transform> GPSTool::GlobalParentTarget;
+
+namespace {
+const HubRegistry::Registrar kRegistered{[] { GPSTool::GlobalParentTarget.Reset(); }};
+}  // namespace
 
 void GPSTool::Fields(FieldVisitor& f) {
     f("defaultConnectionType", defaultConnectionType);

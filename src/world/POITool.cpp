@@ -7,6 +7,7 @@
 
 #include "platform/core/ComponentRegistry.h"
 #include "platform/core/FieldVisitor.h"
+#include "platform/core/HubRegistry.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/Transform.h"
 #include "platform/physics/MeshCollider.h"
@@ -22,6 +23,7 @@ IC_REGISTER_COMPONENT(POITool);
 Ref<Transform> POITool::GlobalParentTarget;
 
 namespace {
+const HubRegistry::Registrar kRegistered{[] { POITool::GlobalParentTarget.Reset(); }};
 
 template <class T>
 T* Ensure(SceneObject& object) {

@@ -9,6 +9,7 @@
 
 #include "platform/core/ComponentRegistry.h"
 #include "platform/core/FieldVisitor.h"
+#include "platform/core/HubRegistry.h"
 #include "platform/core/Log.h"
 #include "platform/core/Maths.h"
 #include "platform/core/ObjectLifetime.h"
@@ -24,6 +25,7 @@ IC_REGISTER_COMPONENT(RoadTool);
 Ref<Transform> RoadTool::GlobalParentTarget;
 
 namespace {
+const HubRegistry::Registrar kRegistered{[] { RoadTool::GlobalParentTarget.Reset(); }};
 
 uint32_t Bits(float v) { return std::bit_cast<uint32_t>(v); }
 

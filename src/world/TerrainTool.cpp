@@ -6,6 +6,7 @@
 
 #include "platform/core/ComponentRegistry.h"
 #include "platform/core/FieldVisitor.h"
+#include "platform/core/HubRegistry.h"
 #include "platform/core/Layers.h"
 #include "platform/core/Maths.h"
 #include "platform/core/ObjectLifetime.h"
@@ -26,6 +27,7 @@ IC_REGISTER_COMPONENT(TerrainTool);
 Ref<Transform> TerrainTool::GlobalParentTarget;
 
 namespace {
+const HubRegistry::Registrar kRegistered{[] { TerrainTool::GlobalParentTarget.Reset(); }};
 
 constexpr const char* kTerrainFolder = "Terrain";
 constexpr const char* kBackgroundFolder = "Background";

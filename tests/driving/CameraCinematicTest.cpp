@@ -16,8 +16,6 @@ namespace {
 
 class CameraCinematicTest : public CameraRigFixture {
 protected:
-    ~CameraCinematicTest() override { Time::SetTimeScale(1.0f); }
-
     Transform* AddPoint(const glm::vec3& at, const std::string& name = "Cinematic") {
         SceneObject* point = SceneObject::Create(name);
         point->SetTag("Cinematic");

@@ -29,7 +29,6 @@ using Mode = CameraController::Mode;
 class CameraRigScene : public ::testing::Test {
 protected:
     CameraRigScene() {
-        InputFeed::Reset();
         loaded = game.LoadScene("Play");
         if (!loaded) return;
         rigObject = game.Find("CameraController");
@@ -38,7 +37,6 @@ protected:
         // As the scene's controller hands the spawned car over.
         if (rig && player && !rig->Player) rig->Player = &player->transform();
     }
-    ~CameraRigScene() override { InputFeed::Reset(); }
 
     HeadlessGame game;
     bool loaded = false;

@@ -21,7 +21,6 @@ protected:
         follow.Initialize(rigTransform());
         game_.Step();
     }
-    ~CameraSmoothFollowTest() override { Time::SetTimeScale(1.0f); }
 
     void Update() { follow.Update(rigTransform(), car, glm::vec3(0.0f)); }
     float RigYaw() const { return rigTransform().eulerAngles().y; }

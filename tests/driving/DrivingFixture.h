@@ -8,19 +8,9 @@
 
 namespace ic::test {
 
-// The headless game with the input hub, the wheel and the input feed at rest:
-// they are static and would otherwise carry over from the test before.
+// The headless game; its engine starts the input hubs at rest.
 class DrivingFixture : public ::testing::Test {
 protected:
-    DrivingFixture() { Rest(); }
-    ~DrivingFixture() override { Rest(); }
-
-    static void Rest() {
-        GameInput::ResetAll();
-        GameInput::wheelAngle = 0.0f;
-        InputFeed::Reset();
-    }
-
     HeadlessGame game_;
 };
 

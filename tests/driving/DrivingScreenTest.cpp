@@ -16,12 +16,6 @@ namespace {
 // The built driving scene, worked with the mouse and fingers as a player would.
 class DrivingScreen : public ::testing::Test {
 protected:
-    DrivingScreen() {
-        GameInput::wheelAngle = 0.0f;
-        InputFeed::SetScreenSize({1280, 720});
-    }
-    ~DrivingScreen() override { GameInput::wheelAngle = 0.0f; }
-
     void SetUp() override {
         ASSERT_TRUE(game_.LoadScene("Play"));
         player_ = FindWithTag("Player");

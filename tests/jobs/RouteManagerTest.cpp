@@ -6,7 +6,6 @@
 #include "jobs/MapRouteUI.h"
 #include "jobs/RouteManager.h"
 #include "jobs/RouteUiFixture.h"
-#include "platform/core/NumberFormat.h"
 #include "platform/core/Prefs.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/Templates.h"
@@ -42,8 +41,6 @@ TEST(RouteCityList, KeepsTheTrimmedNonEmptyLines) {
 class RouteChoice : public RouteUiFixture {
 protected:
     RouteChoice() {
-        Prefs::DeleteAll();
-        NumberFormat::SetCulture(Culture::English());
         auto analytics = std::make_unique<ScriptedAnalytics>();
         analytics_ = analytics.get();
         engine_->AddSystem(std::move(analytics));

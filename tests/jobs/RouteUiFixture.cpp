@@ -15,7 +15,6 @@ RouteUiFixture::RouteUiFixture() {
     ui_ = ui.get();
     engine_->AddSystem(std::move(ui));
     engine_->AddSystem(std::make_unique<HeadlessInput>());
-    InputFeed::Reset();
     InputFeed::SetScreenSize(glm::ivec2(kScreen));
     ui_->SetScreenSize(glm::ivec2(kScreen));
     SceneObject::Create("EventSystem")->AddComponent<EventSystem>();
@@ -23,11 +22,6 @@ RouteUiFixture::RouteUiFixture() {
     canvas->AddComponent<RectTransform>();
     canvas->AddComponent<Canvas>();
     canvas_ = &canvas->transform();
-}
-
-RouteUiFixture::~RouteUiFixture() {
-    InputFeed::Reset();
-    InputFeed::SetScreenSize(UiSystem::kDefaultScreenSize);
 }
 
 RectTransform& RouteUiFixture::MakeRect(Transform& parent, const std::string& name, glm::vec2 size,

@@ -21,7 +21,6 @@ protected:
     static constexpr glm::vec2 kScreen{1280.0f, 720.0f};
 
     RouteUiFixture();
-    ~RouteUiFixture() override;
 
     // A rectangle centred in its parent at an offset.
     RectTransform& MakeRect(Transform& parent, const std::string& name, glm::vec2 size,

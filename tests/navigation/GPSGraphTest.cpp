@@ -10,6 +10,7 @@
 #include "platform/core/SceneWriter.h"
 #include "platform/core/Transform.h"
 #include "support/EngineFixture.h"
+#include "support/HubResetCheck.h"
 
 namespace ic::test {
 namespace {
@@ -187,7 +188,6 @@ TEST_F(GPSGraph, ToolFindsTheNearestNodeAndLinksNewNodesToIt) {
     EXPECT_EQ(tool->GetRoot(), nullptr);
     SceneObject* category = SceneObject::Create("GPS", GPSTool::GlobalParentTarget.get());
     EXPECT_EQ(tool->GetRoot(), &category->transform());
-    GPSTool::GlobalParentTarget = nullptr;
 }
 
 TEST_F(GPSGraph, TheGraphIsSavedWithTheSceneAndReadBackWithItsEdges) {
@@ -204,6 +204,13 @@ TEST_F(GPSGraph, TheGraphIsSavedWithTheSceneAndReadBackWithItsEdges) {
     EXPECT_EQ(nodes[0]->connections[0].targetNode.get(), nodes[1]);
     EXPECT_FALSE(nodes[0]->connections[0].bidirectional);
     EXPECT_TRUE(nodes[2]->autoConnect);
+}
+
+TEST(GPSVisuals, EveryEngineStartsWithThemShown) {
+    const HubCase hubs[] = {
+        {"GPSNode", [] { GPSNode::showGPSVisuals = false; }, [] { return GPSNode::showGPSVisuals; }},
+    };
+    ExpectEnginesResetHubs(hubs);
 }
 
 }  // namespace

@@ -43,21 +43,9 @@ float Glow(const VehicleLamp::RendererList& lamps) {
 }
 
 // The built driving scene with the player's car, worked with the keyboard,
-// a gamepad and the mouse as a player would. The input hub, the wheel and
-// the input feed are static: each test starts and leaves them at rest.
+// a gamepad and the mouse as a player would.
 class DrivingControls : public ::testing::Test {
 protected:
-    DrivingControls() { Rest(); }
-    ~DrivingControls() override { Rest(); }
-
-    static void Rest() {
-        GameInput::ResetAll();
-        GameInput::wheelAngle = 0.0f;
-        InputFeed::Reset();
-        InputFeed::SetGamepadCount(0);
-        InputFeed::SetScreenSize({1280, 720});
-    }
-
     void SetUp() override {
         ASSERT_TRUE(game_.LoadScene("Play"));
         player_ = FindWithTag("Player");

@@ -35,7 +35,6 @@ HeadlessGame::HeadlessGame(HeadlessGameOptions options) {
     engineOptions.prefs = std::make_unique<MemoryPrefsStore>(options.prefs);
     engineOptions.seed = options.seed;
     engine_ = std::make_unique<Engine>(std::move(engineOptions));
-    InputFeed::Reset();
     engine_->AddSystem(std::make_unique<AssetLibrary>());
     engine_->AddSystem(std::make_unique<HeadlessInput>());
     UiSystem* ui = Install(std::make_unique<UiSystem>());

@@ -144,7 +144,6 @@ protected:
         engine_->AddSystem(std::make_unique<AssetLibrary>());
         tool_ = SceneObject::Create("AreaTool")->AddComponent<POITool>();
     }
-    ~AreaTool() override { POITool::GlobalParentTarget = nullptr; }
 
     Transform* Child(Transform& parent, const std::string& name) {
         return &SceneObject::Create(name, &parent)->transform();

@@ -23,8 +23,6 @@ namespace {
 
 class RoadAuthoringTest : public EngineFixture {
 protected:
-    ~RoadAuthoringTest() override { RoadTool::GlobalParentTarget = nullptr; }
-
     RoadTool& MakeTool() {
         root_ = SceneObject::Create("Road");
         return *SceneObject::Create("RoadTool", &root_->transform())->AddComponent<RoadTool>();

@@ -27,7 +27,6 @@ protected:
         tool_->GrassMaterial.Set(grass_);
         tool_->WaterMaterial.Set(water_);
     }
-    ~TerrainStrip() override { TerrainTool::GlobalParentTarget = nullptr; }
 
     SceneObject* Built(const std::string& path) const {
         Transform* t = tool_->transform().Find(path);

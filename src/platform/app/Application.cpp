@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/app/WebAddress.h"
+#include "platform/core/HubRegistry.h"
 #include "platform/core/Log.h"
 
 extern char** environ;
@@ -20,9 +21,12 @@ constexpr const char* kOpenScript =
     "command -v xdg-open >/dev/null 2>&1 || exit 127; xdg-open \"$1\" >/dev/null 2>&1 &";
 constexpr int kNoOpener = 127;
 
+constexpr int kUnpaced = -1;
+const HubRegistry::Registrar kRegistered{[] { Application::SetTargetFrameRate(kUnpaced); }};
+
 }  // namespace
 
-int Application::targetFrameRate_ = -1;
+int Application::targetFrameRate_ = kUnpaced;
 
 std::string Application::identifier() { return IC_APP_IDENTIFIER; }
 std::string Application::version() { return IC_VERSION; }

@@ -6,12 +6,19 @@
 #include "platform/audio/AudioSystem.h"
 #include "platform/core/ComponentRegistry.h"
 #include "platform/core/Engine.h"
+#include "platform/core/HubRegistry.h"
 
 namespace ic {
 
 IC_REGISTER_COMPONENT(AudioListener);
 
-float AudioListener::volume_ = 1.0f;
+namespace {
+// Nothing paused: the game plays as loud as it asks.
+constexpr float kFullVolume = 1.0f;
+const HubRegistry::Registrar kRegistered{[] { AudioListener::SetVolume(kFullVolume); }};
+}  // namespace
+
+float AudioListener::volume_ = kFullVolume;
 
 void AudioListener::SetVolume(float volume) { volume_ = std::isnan(volume) ? 0.0f : std::clamp(volume, 0.0f, 1.0f); }
 

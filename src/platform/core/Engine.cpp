@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "platform/core/Guarded.h"
+#include "platform/core/HubRegistry.h"
 #include "platform/core/Prefs.h"
 #include "platform/core/Random.h"
 #include "platform/core/Resources.h"
@@ -22,7 +23,7 @@ Engine::Engine(EngineOptions options)
     if (current_) throw std::logic_error("an engine is already running");
     current_ = this;
     if (!clock_) clock_ = std::make_unique<RealFrameClock>();
-    Time::Reset();
+    HubRegistry::ResetAll();
     Random::Seed(options.seed);
     Resources::SetRoot(assetsDir_ / "resources");
     if (options.prefs) Prefs::Install(std::move(options.prefs));
@@ -39,6 +40,7 @@ Engine::~Engine() {
     templates_.reset();
     scenes_.reset();
     Resources::ClearCache();
+    HubRegistry::ResetAll();
     current_ = nullptr;
 }
 

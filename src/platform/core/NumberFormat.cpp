@@ -6,6 +6,8 @@
 #include <cmath>
 #include <optional>
 
+#include "platform/core/HubRegistry.h"
+
 namespace ic {
 namespace {
 
@@ -27,6 +29,8 @@ Culture& Current() {
     static Culture culture = Culture::English();
     return culture;
 }
+
+const HubRegistry::Registrar kRegistered{[] { Current() = Culture::English(); }};
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 

@@ -1,5 +1,6 @@
 #include "platform/core/Prefs.h"
 
+#include "platform/core/HubRegistry.h"
 #include "platform/core/MemoryPrefsStore.h"
 
 namespace ic {
@@ -9,6 +10,9 @@ std::unique_ptr<PrefsStore>& Slot() {
     static std::unique_ptr<PrefsStore> store;
     return store;
 }
+
+// A store is one engine's: the next starts from an empty one unless it brings its own.
+const HubRegistry::Registrar kRegistered{&Prefs::Shutdown};
 
 }  // namespace
 

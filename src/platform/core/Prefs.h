@@ -20,7 +20,7 @@ public:
     static void Install(std::unique_ptr<PrefsStore> store);
     static PrefsStore& Store();
     static bool Installed();
-    // Saves and removes the store; the engine calls it on a clean exit.
+    // Saves and removes the store; every engine does so when it starts and stops.
     static void Shutdown();
 
     static int GetInt(const std::string& key, int def = 0);

@@ -2,26 +2,17 @@
 
 namespace ic {
 
-float Time::deltaTime_ = 0;
-float Time::unscaledDeltaTime_ = 0;
-float Time::fixedDeltaTime_ = Time::kFixedDeltaTime;
-float Time::timeScale_ = 1;
-int64_t Time::frameCount_ = 0;
-double Time::time_ = 0;
-double Time::fixedTime_ = 0;
-double Time::unscaledTime_ = 0;
-bool Time::inFixedStep_ = false;
+Time::Clock Time::clock_;
+const HubRegistry::Registrar Time::registered_{[] { clock_ = Clock{}; }};
 
-void Time::Reset() {
-    deltaTime_ = 0;
-    unscaledDeltaTime_ = 0;
-    fixedDeltaTime_ = kFixedDeltaTime;
-    timeScale_ = 1;
-    frameCount_ = 0;
-    time_ = 0;
-    fixedTime_ = 0;
-    unscaledTime_ = 0;
-    inFixedStep_ = false;
-}
+float& Time::deltaTime_ = clock_.deltaTime;
+float& Time::unscaledDeltaTime_ = clock_.unscaledDeltaTime;
+float& Time::fixedDeltaTime_ = clock_.fixedDeltaTime;
+float& Time::timeScale_ = clock_.timeScale;
+int64_t& Time::frameCount_ = clock_.frameCount;
+double& Time::time_ = clock_.time;
+double& Time::fixedTime_ = clock_.fixedTime;
+double& Time::unscaledTime_ = clock_.unscaledTime;
+bool& Time::inFixedStep_ = clock_.inFixedStep;
 
 }  // namespace ic

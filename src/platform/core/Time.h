@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+#include "platform/core/HubRegistry.h"
+
 namespace ic {
 
 // The global clock. The engine advances it; everyone reads it. Inside a fixed
@@ -28,17 +30,32 @@ public:
 
 private:
     friend class Engine;
-    static void Reset();
 
-    static float deltaTime_;
-    static float unscaledDeltaTime_;
-    static float fixedDeltaTime_;
-    static float timeScale_;
-    static int64_t frameCount_;
-    static double time_;
-    static double fixedTime_;
-    static double unscaledTime_;
-    static bool inFixedStep_;
+    // The clock as it stands before an engine's first frame.
+    struct Clock {
+        float deltaTime = 0;
+        float unscaledDeltaTime = 0;
+        float fixedDeltaTime = kFixedDeltaTime;
+        float timeScale = 1;
+        int64_t frameCount = 0;
+        double time = 0;
+        double fixedTime = 0;
+        double unscaledTime = 0;
+        bool inFixedStep = false;
+    };
+    static Clock clock_;
+    static const HubRegistry::Registrar registered_;
+
+    // The engine advances the clock through these.
+    static float& deltaTime_;
+    static float& unscaledDeltaTime_;
+    static float& fixedDeltaTime_;
+    static float& timeScale_;
+    static int64_t& frameCount_;
+    static double& time_;
+    static double& fixedTime_;
+    static double& unscaledTime_;
+    static bool& inFixedStep_;
 };
 
 }  // namespace ic

@@ -4,6 +4,7 @@
 #include <array>
 #include <optional>
 
+#include "platform/core/HubRegistry.h"
 #include "platform/input/GamepadAxes.h"
 #include "platform/input/KeyNames.h"
 
@@ -56,6 +57,10 @@ InputState& State() {
     static InputState state;
     return state;
 }
+
+// Unlike InputFeed::Reset, which releases what is held, a new engine forgets the
+// devices too: its own window and pads tell them again.
+const HubRegistry::Registrar kRegistered{[] { State() = InputState{}; }};
 
 std::optional<size_t> KeyIndex(KeyCode key) {
     const auto index = static_cast<size_t>(key);

@@ -1,20 +1,24 @@
 #include "platform/render/FakeLightHub.h"
 
+#include "platform/core/HubRegistry.h"
+
 namespace ic {
 
-bool FakeLightHub::isNight = false;
-Ref<Transform> FakeLightHub::player;
-float FakeLightHub::realLightDistance = 60.0f;
+FakeLightHub::Lamps FakeLightHub::lamps_;
+
+bool& FakeLightHub::isNight = lamps_.isNight;
+Ref<Transform>& FakeLightHub::player = lamps_.player;
+float& FakeLightHub::realLightDistance = lamps_.realLightDistance;
+
+namespace {
+const HubRegistry::Registrar kRegistered{&FakeLightHub::Reset};
+}  // namespace
 
 std::optional<glm::vec3> FakeLightHub::PlayerPosition() {
     if (!player) return std::nullopt;
     return player->position();
 }
 
-void FakeLightHub::Reset() {
-    isNight = false;
-    player.Reset();
-    realLightDistance = 60.0f;
-}
+void FakeLightHub::Reset() { lamps_ = Lamps{}; }
 
 }  // namespace ic

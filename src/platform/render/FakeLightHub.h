@@ -14,13 +14,22 @@ namespace ic {
 // real light; lamps and traffic signals read them.
 class FakeLightHub {
 public:
-    static bool isNight;
-    static Ref<Transform> player;
-    static float realLightDistance;
+    static bool& isNight;
+    static Ref<Transform>& player;
+    static float& realLightDistance;
 
     // The player's position, or none when there is no player.
     static std::optional<glm::vec3> PlayerPosition();
+    // Day, no player; every engine does so when it starts and stops.
     static void Reset();
+
+private:
+    struct Lamps {
+        bool isNight = false;
+        Ref<Transform> player;
+        float realLightDistance = 60.0f;
+    };
+    static Lamps lamps_;
 };
 
 }  // namespace ic

@@ -6,6 +6,8 @@
 #include <array>
 #include <thread>
 
+#include "platform/core/HubRegistry.h"
+
 namespace ic {
 namespace {
 
@@ -27,13 +29,13 @@ bool IsSoftwareRenderer(std::string_view name) {
 
 }  // namespace
 
-int RenderQuality::level_ = RenderQuality::kMedium;
-std::optional<RenderProfile> RenderQuality::explicit_;
-bool RenderQuality::softwareGl_ = false;
-int RenderQuality::softwareCores_ = 0;
-int RenderQuality::vSyncCount_ = 1;
+RenderQuality::Quality RenderQuality::quality_;
 
-void RenderQuality::SetQualityLevel(int level) { level_ = level < kLow ? kLow : (level > kHigh ? kHigh : level); }
+namespace {
+const HubRegistry::Registrar kRegistered{&RenderQuality::Reset};
+}  // namespace
+
+void RenderQuality::SetQualityLevel(int level) { quality_.level = level < kLow ? kLow : (level > kHigh ? kHigh : level); }
 
 const std::vector<std::string>& RenderQuality::names() {
     static const std::vector<std::string> kNames{"Low", "Medium", "High"};
@@ -46,24 +48,24 @@ const RenderProfile& RenderQuality::LevelProfile(int level) {
 
 void RenderQuality::SetRenderProfile(const RenderProfile& profile) {
     if (profile.IsSet()) {
-        explicit_ = profile;
+        quality_.explicitProfile = profile;
     } else {
-        explicit_.reset();
+        quality_.explicitProfile.reset();
     }
 }
 
 RenderProfile RenderQuality::activeProfile() {
-    RenderProfile profile = explicit_ ? *explicit_ : LevelProfile(level_);
-    if (softwareGl_) {
+    RenderProfile profile = quality_.explicitProfile ? *quality_.explicitProfile : LevelProfile(quality_.level);
+    if (quality_.softwareGl) {
         profile.msaaSamples = std::min(profile.msaaSamples, kSoftwareMsaaSamples);
-        if (softwareCores_ <= kFewSoftwareCores) profile.renderScale = std::min(profile.renderScale, kSoftwareRenderScale);
+        if (quality_.softwareCores <= kFewSoftwareCores) profile.renderScale = std::min(profile.renderScale, kSoftwareRenderScale);
     }
     return profile;
 }
 
 void RenderQuality::SetGlRenderer(std::string_view rendererName, int cores) {
-    softwareGl_ = IsSoftwareRenderer(rendererName);
-    softwareCores_ = cores;
+    quality_.softwareGl = IsSoftwareRenderer(rendererName);
+    quality_.softwareCores = cores;
 }
 
 // A software GL starts a drawing thread per core the process may run on.
@@ -74,12 +76,6 @@ int RenderQuality::UsableCores() {
     return static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
 }
 
-void RenderQuality::Reset() {
-    level_ = kMedium;
-    explicit_.reset();
-    softwareGl_ = false;
-    softwareCores_ = 0;
-    vSyncCount_ = 1;
-}
+void RenderQuality::Reset() { quality_ = Quality{}; }
 
 }  // namespace ic

@@ -30,7 +30,7 @@ public:
     static constexpr float kSoftwareRenderScale = 0.75f;
     static constexpr int kFewSoftwareCores = 4;
 
-    static int GetQualityLevel() { return level_; }
+    static int GetQualityLevel() { return quality_.level; }
     // Clamped to the levels there are.
     static void SetQualityLevel(int level);
     static const std::vector<std::string>& names();
@@ -47,23 +47,27 @@ public:
     // told by the renderer once it has a context.
     static void SetGlRenderer(std::string_view rendererName, int cores = UsableCores());
     static int UsableCores();
-    static bool softwareGl() { return softwareGl_; }
+    static bool softwareGl() { return quality_.softwareGl; }
 
     // 0: frames are shown as soon as they are drawn; 1: each waits for the
     // display's refresh. Other values are clamped to 0..1.
-    static int vSyncCount() { return vSyncCount_; }
-    static void SetVSyncCount(int count) { vSyncCount_ = count < 0 ? 0 : (count > 1 ? 1 : count); }
+    static int vSyncCount() { return quality_.vSyncCount; }
+    static void SetVSyncCount(int count) { quality_.vSyncCount = count < 0 ? 0 : (count > 1 ? 1 : count); }
 
     // Back to how the program starts: medium, no explicit profile, vertical
-    // sync on, no GL known.
+    // sync on, no GL known. Every engine does so when it starts and stops; its
+    // renderer tells the GL again when it is made.
     static void Reset();
 
 private:
-    static int level_;
-    static std::optional<RenderProfile> explicit_;
-    static bool softwareGl_;
-    static int softwareCores_;
-    static int vSyncCount_;
+    struct Quality {
+        int level = kMedium;
+        std::optional<RenderProfile> explicitProfile;
+        bool softwareGl = false;
+        int softwareCores = 0;
+        int vSyncCount = 1;
+    };
+    static Quality quality_;
 };
 
 }  // namespace ic

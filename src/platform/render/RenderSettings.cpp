@@ -1,42 +1,33 @@
 #include "platform/render/RenderSettings.h"
 
+#include "platform/core/HubRegistry.h"
 #include "platform/render/Light.h"
 #include "platform/render/Material.h"
 
 namespace ic {
 
-AmbientMode RenderSettings::ambientMode = kLightingDefaults.ambientMode;
-Color RenderSettings::ambientLight = kLightingDefaults.ambientLight;
-Color RenderSettings::ambientSkyColor = kLightingDefaults.ambientSkyColor;
-Color RenderSettings::ambientEquatorColor = kLightingDefaults.ambientEquatorColor;
-Color RenderSettings::ambientGroundColor = kLightingDefaults.ambientGroundColor;
-float RenderSettings::ambientIntensity = kLightingDefaults.ambientIntensity;
-bool RenderSettings::fog = kLightingDefaults.fog;
-Color RenderSettings::fogColor = kLightingDefaults.fogColor;
-FogMode RenderSettings::fogMode = kLightingDefaults.fogMode;
-float RenderSettings::fogDensity = kLightingDefaults.fogDensity;
-float RenderSettings::fogStartDistance = kLightingDefaults.fogStartDistance;
-float RenderSettings::fogEndDistance = kLightingDefaults.fogEndDistance;
-std::shared_ptr<Material> RenderSettings::skybox;
-Ref<Light> RenderSettings::sun;
-float RenderSettings::reflectionIntensity = kLightingDefaults.reflectionIntensity;
+RenderSettings::Settings RenderSettings::settings_;
 
-void RenderSettings::Reset() {
-    ambientMode = kLightingDefaults.ambientMode;
-    ambientLight = kLightingDefaults.ambientLight;
-    ambientSkyColor = kLightingDefaults.ambientSkyColor;
-    ambientEquatorColor = kLightingDefaults.ambientEquatorColor;
-    ambientGroundColor = kLightingDefaults.ambientGroundColor;
-    ambientIntensity = kLightingDefaults.ambientIntensity;
-    fog = kLightingDefaults.fog;
-    fogColor = kLightingDefaults.fogColor;
-    fogMode = kLightingDefaults.fogMode;
-    fogDensity = kLightingDefaults.fogDensity;
-    fogStartDistance = kLightingDefaults.fogStartDistance;
-    fogEndDistance = kLightingDefaults.fogEndDistance;
-    skybox.reset();
-    sun.Reset();
-    reflectionIntensity = kLightingDefaults.reflectionIntensity;
-}
+AmbientMode& RenderSettings::ambientMode = settings_.ambientMode;
+Color& RenderSettings::ambientLight = settings_.ambientLight;
+Color& RenderSettings::ambientSkyColor = settings_.ambientSkyColor;
+Color& RenderSettings::ambientEquatorColor = settings_.ambientEquatorColor;
+Color& RenderSettings::ambientGroundColor = settings_.ambientGroundColor;
+float& RenderSettings::ambientIntensity = settings_.ambientIntensity;
+bool& RenderSettings::fog = settings_.fog;
+Color& RenderSettings::fogColor = settings_.fogColor;
+FogMode& RenderSettings::fogMode = settings_.fogMode;
+float& RenderSettings::fogDensity = settings_.fogDensity;
+float& RenderSettings::fogStartDistance = settings_.fogStartDistance;
+float& RenderSettings::fogEndDistance = settings_.fogEndDistance;
+std::shared_ptr<Material>& RenderSettings::skybox = settings_.skybox;
+Ref<Light>& RenderSettings::sun = settings_.sun;
+float& RenderSettings::reflectionIntensity = settings_.reflectionIntensity;
+
+namespace {
+const HubRegistry::Registrar kRegistered{&RenderSettings::Reset};
+}  // namespace
+
+void RenderSettings::Reset() { settings_ = Settings{}; }
 
 }  // namespace ic

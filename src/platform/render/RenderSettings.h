@@ -36,31 +36,39 @@ inline constexpr LightingDefaults kLightingDefaults{};
 // the game changes it at run time (day and night, the fog setting).
 class RenderSettings {
 public:
-    static AmbientMode ambientMode;
+    static AmbientMode& ambientMode;
     // Flat mode uses ambientLight; trilight blends sky (up), equator and ground (down) colours.
-    static Color ambientLight;
-    static Color ambientSkyColor;
-    static Color ambientEquatorColor;
-    static Color ambientGroundColor;
-    static float ambientIntensity;
+    static Color& ambientLight;
+    static Color& ambientSkyColor;
+    static Color& ambientEquatorColor;
+    static Color& ambientGroundColor;
+    static float& ambientIntensity;
 
-    static bool fog;
-    static Color fogColor;
-    static FogMode fogMode;
-    static float fogDensity;
-    static float fogStartDistance;
-    static float fogEndDistance;
+    static bool& fog;
+    static Color& fogColor;
+    static FogMode& fogMode;
+    static float& fogDensity;
+    static float& fogStartDistance;
+    static float& fogEndDistance;
 
     // A material on the "Sky" shader; none draws the default sky.
-    static std::shared_ptr<Material> skybox;
+    static std::shared_ptr<Material>& skybox;
     // The light that shades the sky's sun disc and casts shadows; when unset,
     // the brightest enabled directional light.
-    static Ref<Light> sun;
+    static Ref<Light>& sun;
     // Scales what reflection probes and the sky add to smooth surfaces.
-    static float reflectionIntensity;
+    static float& reflectionIntensity;
 
-    // Back to the values of a new scene.
+    // Back to the values of a new scene; every engine does so when it starts and stops.
     static void Reset();
+
+private:
+    // The names above are views of this one record, so a reset cannot miss one.
+    struct Settings : LightingDefaults {
+        std::shared_ptr<Material> skybox;
+        Ref<Light> sun;
+    };
+    static Settings settings_;
 };
 
 }  // namespace ic

@@ -16,6 +16,7 @@ IC_REGISTER_COMPONENT(AdsManager);
 // The material of this run that already shows the picture: a new run loads a
 // new material, so the flag is once per run.
 std::weak_ptr<Material> AdsManager::decorated_;
+const HubRegistry::Registrar AdsManager::registered_{[] { decorated_.reset(); }};
 
 void AdsManager::Start() {
     AssetLibrary* library = FindSystem<AssetLibrary>();

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "platform/core/Component.h"
+#include "platform/core/HubRegistry.h"
 
 namespace ic {
 
@@ -28,6 +29,7 @@ public:
 
 private:
     static std::weak_ptr<Material> decorated_;
+    static const HubRegistry::Registrar registered_;
 };
 
 }  // namespace ic

@@ -10,7 +10,6 @@
 namespace ic::test {
 
 AudioFixture::AudioFixture(AudioSystemOptions options) {
-    AudioListener::SetVolume(1);
     options.mixer = mixer_.get();
     auto system = std::make_unique<AudioSystem>(options);
     audio_ = system.get();
@@ -20,7 +19,6 @@ AudioFixture::AudioFixture(AudioSystemOptions options) {
 
 AudioFixture::~AudioFixture() {
     engine_.reset();
-    AudioListener::SetVolume(1);
 }
 
 AudioSystemOptions AudioFixture::Loopback(int channels) {

@@ -7,6 +7,7 @@
 #include "platform/core/ObjectLifetime.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/Time.h"
+#include "support/HubResetCheck.h"
 
 namespace ic {
 namespace {
@@ -237,6 +238,13 @@ TEST_F(AudioVirtualVoices, TheLoudestGetTheChannels) {
     EXPECT_GT(test::ToneLevel(out.left, kRate, 800), 0.01f);
     EXPECT_NEAR(quiet.time(), 0.85f, 0.05f);
     EXPECT_EQ(audio_->virtualVoices(), 0);
+}
+
+TEST(ListenerVolume, EveryEngineStartsAtFullVolume) {
+    const test::HubCase hubs[] = {
+        {"AudioListener", [] { AudioListener::SetVolume(0.25f); }, [] { return AudioListener::volume() == 1.0f; }},
+    };
+    test::ExpectEnginesResetHubs(hubs);
 }
 
 }  // namespace

@@ -162,7 +162,6 @@ TEST_F(Lifecycle, FixedStepsFollowScaledTimeWithACappedBacklog) {
     EXPECT_EQ(fixedCount(), frozen);
     EXPECT_EQ(Time::deltaTime(), 0.0f);
     EXPECT_GT(Time::unscaledDeltaTime(), 0.0f);
-    Time::SetTimeScale(1);
 }
 
 TEST_F(Lifecycle, FrameOrderPutsFixedStepsBeforeUpdate) {

@@ -1,3 +1,5 @@
+#include "platform/core/Engine.h"
+#include "platform/core/FrameClock.h"
 #include "platform/core/MemoryPrefsStore.h"
 #include "platform/core/Prefs.h"
 #include "platform/core/SqlitePrefsStore.h"
@@ -197,6 +199,28 @@ TEST_F(PrefsHubTest, InstallAndShutdownSaveTheStoreTheyClose) {
 
     EXPECT_EQ(SqlitePrefsStore(first).GetInt("Local_Coin"), 700);
     EXPECT_EQ(SqlitePrefsStore(second).GetString("Username"), "Sari");
+}
+
+// The store an engine is given is its own: saved when it stops, and not seen
+// by the next engine, which starts from an empty one.
+TEST_F(PrefsHubTest, AnEngineSavesItsStoreWhenItStopsAndTheNextStartsEmpty) {
+    test::TempDir dir;
+    const std::string file = dir.File("prefs.sqlite");
+    auto start = [&](std::unique_ptr<PrefsStore> store) {
+        EngineOptions options;
+        options.assetsDir = dir.Path();
+        options.clock = std::make_unique<FixedFrameClock>(1.0 / 60.0);
+        options.prefs = std::move(store);
+        return std::make_unique<Engine>(std::move(options));
+    };
+    std::unique_ptr<Engine> engine = start(std::make_unique<SqlitePrefsStore>(file));
+    Prefs::SetInt("Local_Coin", 700);
+    engine.reset();
+    EXPECT_FALSE(Prefs::Installed());
+    EXPECT_EQ(SqlitePrefsStore(file).GetInt("Local_Coin"), 700);
+
+    engine = start(nullptr);
+    EXPECT_FALSE(Prefs::HasKey("Local_Coin"));
 }
 
 }  // namespace

@@ -27,11 +27,9 @@ IC_REGISTER_COMPONENT(SpaceWatcher);
 class HeadlessInputFrames : public test::EngineFixture {
 protected:
     HeadlessInputFrames() {
-        InputFeed::Reset();
         engine_->AddSystem(std::make_unique<HeadlessInput>());
         watcher_ = SceneObject::Create("Watcher")->AddComponent<SpaceWatcher>();
     }
-    ~HeadlessInputFrames() override { InputFeed::Reset(); }
 
     SpaceWatcher* watcher_;
 };

@@ -6,6 +6,7 @@
 
 #include "platform/input/Input.h"
 #include "platform/input/KeyNames.h"
+#include "support/HubResetCheck.h"
 
 namespace ic::test {
 namespace {
@@ -331,6 +332,23 @@ TEST_F(InputHub, AccelerationReadsZeroWithoutASensor) {
     EXPECT_EQ(Input::acceleration(), glm::vec3(0.0f));
     InputFeed::SetAcceleration({0.3f, -0.9f, 0.1f}, true);
     EXPECT_EQ(Input::acceleration(), glm::vec3(0.3f, -0.9f, 0.1f));
+}
+
+// Unlike InputFeed::Reset, a new engine forgets the devices as well: its
+// own window and pads tell them again.
+TEST(InputEngines, EveryEngineStartsWithNothingPressedAndNoDevicesKnown) {
+    const HubCase hubs[] = {
+        {"keys", [] { InputFeed::SetKey(KeyCode::Space, true); }, [] { return !Input::GetKey(KeyCode::Space); }},
+        {"mouse", [] { InputFeed::SetMousePosition({40, 30}); },
+         [] { return Input::mousePosition() == glm::vec2(0.0f); }},
+        {"touches", [] { InputFeed::TouchDown(1, {10, 10}); }, [] { return Input::touchCount() == 0; }},
+        {"gamepads", [] { InputFeed::SetGamepadCount(2); }, [] { return Input::gamepadCount() == 0; }},
+        {"accelerometer", [] { InputFeed::SetAcceleration({0, -1, 0}, true); },
+         [] { return !Input::accelerometerAvailable() && Input::acceleration() == glm::vec3(0.0f); }},
+        {"screen", [] { InputFeed::SetScreenSize({640, 480}); },
+         [] { return Input::screenSize() == glm::ivec2(1280, 720); }},
+    };
+    ExpectEnginesResetHubs(hubs);
 }
 
 }  // namespace

@@ -17,14 +17,8 @@ UiFixture::UiFixture() {
     auto ui = std::make_unique<UiSystem>();
     ui_ = ui.get();
     engine_->AddSystem(std::move(ui));
-    InputFeed::Reset();
     SetScreen({1920, 1080});
     events_ = SceneObject::Create("EventSystem")->AddComponent<EventSystem>();
-}
-
-UiFixture::~UiFixture() {
-    InputFeed::Reset();
-    InputFeed::SetScreenSize(UiSystem::kDefaultScreenSize);
 }
 
 void UiFixture::SetScreen(glm::ivec2 size) {

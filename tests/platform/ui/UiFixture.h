@@ -35,7 +35,6 @@ struct RectSpec {
 class UiFixture : public EngineFixture {
 protected:
     UiFixture();
-    ~UiFixture() override;
 
     // Both the UI's size and the input hub's, so frames stepped later keep it.
     void SetScreen(glm::ivec2 size);

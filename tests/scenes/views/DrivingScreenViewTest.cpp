@@ -9,12 +9,10 @@
 #include <glm/geometric.hpp>
 
 #include "driving/CameraController.h"
-#include "driving/GameInput.h"
 #include "platform/core/Image.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/SceneQueries.h"
 #include "platform/core/Transform.h"
-#include "platform/input/Input.h"
 #include "platform/render/Bounds.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Material.h"
@@ -110,16 +108,6 @@ float SignalGlow(const VehicleLamp& lamp) {
 // its spawn point; pictures go to world-out/ for a person to look at.
 class DrivingScreenView : public ::testing::Test {
 protected:
-    DrivingScreenView() { Rest(); }
-    ~DrivingScreenView() override { Rest(); }
-
-    static void Rest() {
-        GameInput::ResetAll();
-        GameInput::wheelAngle = 0.0f;
-        InputFeed::Reset();
-        InputFeed::SetScreenSize({kWidth, kHeight});
-    }
-
     void SetUp() override {
         std::filesystem::create_directories(IC_WORLD_OUT);
         ASSERT_TRUE(game_.LoadScene("Play"));

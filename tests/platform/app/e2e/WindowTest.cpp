@@ -44,7 +44,6 @@ protected:
         engine_.reset();
         window_.reset();
         SDL_Quit();
-        InputFeed::Reset();
     }
 
     void OpenWindow(glm::ivec2 size) {

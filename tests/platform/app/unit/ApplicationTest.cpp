@@ -11,6 +11,7 @@
 #include "platform/app/SystemInfo.h"
 #include "platform/app/WebAddress.h"
 #include "platform/core/Log.h"
+#include "support/HubResetCheck.h"
 
 namespace ic::test {
 namespace {
@@ -73,6 +74,14 @@ TEST(ScreenshotName, StampsTheLocalTime) {
     time.tm_min = 59;
     time.tm_sec = 59;
     EXPECT_EQ(ScreenshotName(time), "Screenshot-20260304-235959.png");
+}
+
+TEST(Application, EveryEngineStartsUnpaced) {
+    const HubCase hubs[] = {
+        {"Application", [] { Application::SetTargetFrameRate(30); },
+         [] { return Application::targetFrameRate() == -1; }},
+    };
+    ExpectEnginesResetHubs(hubs);
 }
 
 }  // namespace

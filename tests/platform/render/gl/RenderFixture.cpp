@@ -6,20 +6,14 @@
 #include "platform/core/Transform.h"
 #include "platform/render/AssetLibrary.h"
 #include "platform/render/Camera.h"
-#include "platform/render/FakeLightHub.h"
 #include "platform/render/Material.h"
 #include "platform/render/MeshFilter.h"
 #include "platform/render/MeshRenderer.h"
-#include "platform/render/RenderQuality.h"
-#include "platform/render/RenderSettings.h"
 #include "platform/render/RenderSystem.h"
 
 namespace ic::test {
 
 RenderFixture::RenderFixture(int width, int height) {
-    RenderSettings::Reset();
-    RenderQuality::Reset();
-    FakeLightHub::Reset();
     std::string error;
     context_ = HeadlessGlContext::Create(width, height, &error);
     if (!context_) {
@@ -36,8 +30,6 @@ RenderFixture::RenderFixture(int width, int height) {
 // The engine, with its render system, goes while the context is still current.
 RenderFixture::~RenderFixture() {
     engine_.reset();
-    RenderSettings::Reset();
-    FakeLightHub::Reset();
     context_.reset();
 }
 

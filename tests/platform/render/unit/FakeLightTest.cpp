@@ -12,7 +12,6 @@ namespace {
 class FakeLightFixture : public test::EngineFixture {
 protected:
     FakeLightFixture() {
-        FakeLightHub::Reset();
         SceneObject* post = SceneObject::Create("Lamp post");
         lamp_ = post->AddComponent<FakeLight>();
         SceneObject* bulb = SceneObject::Create("Bulb", &post->transform());
@@ -22,7 +21,6 @@ protected:
         lamp_->lightRenderers = {bulb->AddComponent<MeshRenderer>()};
         player_ = SceneObject::Create("Player");
     }
-    ~FakeLightFixture() override { FakeLightHub::Reset(); }
 
     FakeLight* lamp_ = nullptr;
     SceneObject* player_ = nullptr;

@@ -18,17 +18,6 @@ namespace {
 
 class Lighting : public test::EngineFixture {
 protected:
-    Lighting() {
-        RenderSettings::Reset();
-        FakeLightHub::Reset();
-        RenderQuality::Reset();
-    }
-    ~Lighting() override {
-        RenderSettings::Reset();
-        FakeLightHub::Reset();
-        RenderQuality::Reset();
-    }
-
     Light* Sun(float intensity) {
         Light* light = SceneObject::Create("Sun")->AddComponent<Light>();
         light->type = LightType::Directional;

@@ -2,9 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/render/AssetLibrary.h"
-#include "platform/render/FakeLightHub.h"
 #include "platform/render/gl/HeadlessGlContext.h"
-#include "platform/render/RenderSettings.h"
 #include "platform/render/RenderSystem.h"
 #include "platform/render/demo/DemoScene.h"
 #include "platform/render/demo/Pictures.h"
@@ -18,8 +16,6 @@ namespace {
 class WindowScene : public EngineFixture {
 protected:
     void SetUp() override {
-        RenderSettings::Reset();
-        FakeLightHub::Reset();
         ASSERT_EQ(SDL_Init(SDL_INIT_VIDEO), 0) << SDL_GetError();
         SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
         SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
@@ -43,8 +39,6 @@ protected:
 
     void TearDown() override {
         engine_.reset();
-        RenderSettings::Reset();
-        FakeLightHub::Reset();
         if (context_) SDL_GL_DeleteContext(context_);
         if (window_) SDL_DestroyWindow(window_);
         // No SDL_Quit: closing the display unloads the GL driver, and the leak
