@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 
+#include "platform/core/Assert.h"
 #include "platform/core/Log.h"
 #include "platform/core/SceneFormatError.h"
 
@@ -177,7 +178,10 @@ bool FieldReader::BeginArray(const char* name, size_t& size) {
     return true;
 }
 
-void FieldReader::EndArray() { levels_.pop_back(); }
+void FieldReader::EndArray() {
+    IC_ASSERT(levels_.size() > 1, "EndArray without its BeginArray");
+    levels_.pop_back();
+}
 
 bool FieldReader::BeginRecord(const char* name) {
     std::string path;
@@ -189,6 +193,7 @@ bool FieldReader::BeginRecord(const char* name) {
 }
 
 void FieldReader::EndRecord() {
+    IC_ASSERT(levels_.size() > 1, "EndRecord without its BeginRecord");
     WarnUnknown(levels_.back());
     levels_.pop_back();
 }
