@@ -41,8 +41,6 @@ std::optional<GameConfig> GameConfig::Parse(const std::string& text, std::string
         FieldReader reader(json, "GameConfig", nullptr);
         config.Fields(reader);
         reader.Finish();
-        const int mode = static_cast<int>(config.CurrentMode);
-        if (mode < 0 || mode > 2) throw std::invalid_argument("CurrentMode must be 0, 1 or 2");
         if (config.walletSaltSuffix.size() != 14) throw std::invalid_argument("walletSaltSuffix must have 14 characters");
         return config;
     } catch (const std::exception& e) {

@@ -76,6 +76,18 @@ void FieldReader::Value(const char* name, int& v) {
     v = static_cast<int>(wide);
 }
 
+void FieldReader::EnumValue(const char* name, int& v, int first, int last) {
+    std::string path;
+    const nlohmann::json* j = Next(name, path);
+    if (!j) return;
+    const bool ok = j->is_number_integer() && j->get<int64_t>() >= first && j->get<int64_t>() <= last;
+    if (!ok) {
+        Fail(path, "expected a whole number from " + std::to_string(first) + " to " + std::to_string(last) +
+                       ", got " + Describe(*j));
+    }
+    v = j->get<int>();
+}
+
 float FieldReader::ToFloat(const nlohmann::json& j, const std::string& path) const {
     const double wide = j.get<double>();
     if (!(std::abs(wide) <= static_cast<double>(std::numeric_limits<float>::max()))) {
