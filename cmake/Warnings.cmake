@@ -12,3 +12,11 @@ if(IC_SANITIZE)
   add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
   add_link_options(-fsanitize=address,undefined)
 endif()
+
+# IC_ASSERT checks run in debug and sanitizer builds. Set for the whole tree, so
+# inline code compiled into different targets agrees on it.
+if(IC_SANITIZE)
+  add_compile_definitions(IC_ASSERTS)
+else()
+  add_compile_definitions($<$<CONFIG:Debug>:IC_ASSERTS>)
+endif()

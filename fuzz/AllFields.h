@@ -62,3 +62,7 @@ private:
 };
 
 }  // namespace ic::fuzz
+
+template <>
+struct ic::FieldEnum<ic::fuzz::AllFields::Mode>
+    : ic::FieldEnumRange<ic::fuzz::AllFields::Mode::Calm, ic::fuzz::AllFields::Mode::Stalled> {};

@@ -28,8 +28,6 @@ int SaturatingAdd(int balance, int amount) {
 
 IC_REGISTER_COMPONENT(CurrencyManager);
 
-CurrencyManager* CurrencyManager::Instance = nullptr;
-
 bool CurrencyManager::InvokeUiAction(std::string_view method, const UiArgument& argument) {
     static const UiActionTable<CurrencyManager> actions{
         {"ShowAdsOffer", &CurrencyManager::ShowAdsOffer},
@@ -46,19 +44,14 @@ void CurrencyManager::Fields(FieldVisitor& f) {
 }
 
 void CurrencyManager::Awake() {
-    if (Instance && Instance != this) {
+    if (!ClaimInstance()) {
         Destroy(&sceneObject());
         return;
     }
-    Instance = this;
     DontDestroyOnLoad(sceneObject());
     LoadMoney();
     if (adsOfferModal) adsOfferModal->SetActive(false);
     RefreshUI();
-}
-
-void CurrencyManager::OnDestroy() {
-    if (Instance == this) Instance = nullptr;
 }
 
 std::string CurrencyManager::GetSalt() {

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "platform/core/Component.h"
+#include "platform/core/Singleton.h"
 #include "platform/ui/UiAction.h"
 
 namespace ic {
@@ -11,11 +12,9 @@ class Text;
 
 // The player's wallet: one balance, guarded in the preference store by a
 // salted digest, kept for the whole run.
-class CurrencyManager : public Component, public IUiActionTarget {
+class CurrencyManager : public Component, public IUiActionTarget, public Singleton<CurrencyManager> {
     IC_COMPONENT(CurrencyManager)
 public:
-    static CurrencyManager* Instance;
-
     Ref<Text> coinText;
     Ref<SceneObject> adsOfferModal;
     int startMoney = 10000;
@@ -26,7 +25,6 @@ public:
     void Fields(FieldVisitor& f) override;
     bool InvokeUiAction(std::string_view method, const UiArgument& argument) override;
     void Awake() override;
-    void OnDestroy() override;
 
     int GetMoney() const { return coin; }
     int GetDisplayBalance() const { return coin; }

@@ -31,8 +31,6 @@ void GameConfig::Fields(FieldVisitor& f) {
 
 std::optional<GameConfig> GameConfig::Parse(const std::string& text, std::string* error) {
     return ParseConfigFields<GameConfig>(text, "GameConfig", error, [](const GameConfig& config) {
-        const int mode = static_cast<int>(config.CurrentMode);
-        if (mode < 0 || mode > 2) throw std::invalid_argument("CurrentMode must be 0, 1 or 2");
         if (config.walletSaltSuffix.size() != 14) throw std::invalid_argument("walletSaltSuffix must have 14 characters");
     });
 }

@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/FieldEnum.h"
+
 namespace ic {
 
 class FieldVisitor;
@@ -41,5 +43,8 @@ public:
     void OpenYouTube() const;
     void OpenURL(const std::string& url) const;
 };
+
+template <>
+struct FieldEnum<GameConfig::AdMode> : FieldEnumRange<GameConfig::AdMode::NoAds, GameConfig::AdMode::Live> {};
 
 }  // namespace ic

@@ -19,8 +19,6 @@ namespace ic {
 
 IC_REGISTER_COMPONENT(LoadingManager);
 
-LoadingManager* LoadingManager::Instance = nullptr;
-
 void LoadingManager::Fields(FieldVisitor& f) {
     f("GoogleAds", GoogleAds);
     f("adsFrequency", adsFrequency);
@@ -42,16 +40,11 @@ const char* LoadingManager::StatusFor(int shownPercent) {
 int LoadingManager::ShownPercent(float progress) { return static_cast<int>(maths::RoundHalfEven(progress)); }
 
 void LoadingManager::Awake() {
-    if (Instance && Instance != this) {
+    if (!ClaimInstance()) {
         Destroy(&sceneObject());
         return;
     }
-    Instance = this;
     DontDestroyOnLoad(sceneObject());
-}
-
-void LoadingManager::OnDestroy() {
-    if (Instance == this) Instance = nullptr;
 }
 
 void LoadingManager::Start() {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/core/Component.h"
+#include "platform/core/Singleton.h"
 
 namespace ic {
 
@@ -17,11 +18,9 @@ class UiImage;
 
 // The global scene loader: the start-up screen, loads with a progress panel,
 // the way back to the menu through an interstitial, and restarts.
-class LoadingManager : public Component {
+class LoadingManager : public Component, public Singleton<LoadingManager> {
     IC_COMPONENT(LoadingManager)
 public:
-    static LoadingManager* Instance;
-
     Ref<SceneObject> GoogleAds;
     int adsFrequency = 3;
     Ref<SceneObject> LoadingPanel;
@@ -37,7 +36,6 @@ public:
     void Awake() override;
     void Start() override;
     void Update() override;
-    void OnDestroy() override;
 
     void LoadYourScene(const std::string& sceneName);
     void LoadMenu();

@@ -8,6 +8,7 @@
 #include "driving/CameraOrbitView.h"
 #include "driving/CameraSmoothFollow.h"
 #include "platform/core/Component.h"
+#include "platform/core/FieldEnum.h"
 #include "platform/ui/UiAction.h"
 #include "platform/vehicle/LookAtCameraMode.h"
 
@@ -69,5 +70,9 @@ private:
     std::array<CameraRigMode*, kModeCount> m_cameraModes{};
     Ref<Transform> m_prevTarget;
 };
+
+template <>
+struct FieldEnum<CameraController::Mode>
+    : FieldEnumRange<CameraController::Mode::Driver, CameraController::Mode::Cinematic> {};
 
 }  // namespace ic

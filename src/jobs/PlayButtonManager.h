@@ -4,6 +4,7 @@
 
 #include "jobs/FallbackRoute.h"
 #include "platform/core/Component.h"
+#include "platform/core/FieldEnum.h"
 #include "platform/ui/UiAction.h"
 
 namespace ic {
@@ -56,5 +57,9 @@ private:
     std::string unlockKey_;
     bool loading_ = false;
 };
+
+template <>
+struct FieldEnum<PlayButtonManager::ModeType>
+    : FieldEnumRange<PlayButtonManager::ModeType::Normal, PlayButtonManager::ModeType::Extreme> {};
 
 }  // namespace ic

@@ -17,8 +17,6 @@ namespace ic {
 
 IC_REGISTER_COMPONENT(GPSManager);
 
-GPSManager* GPSManager::Instance = nullptr;
-
 void GPSManager::Fields(FieldVisitor& f) {
     f("Player", Player);
     f("currentDestinationIndex", currentDestinationIndex);
@@ -27,19 +25,9 @@ void GPSManager::Fields(FieldVisitor& f) {
 }
 
 void GPSManager::Awake() {
-    Instance = this;
+    TakeOverInstance();
     RefreshNodes();
     RefreshCranes();
-}
-
-// Never cleared by the Part's rules, but a destroyed manager must not be reached.
-void GPSManager::OnDestroy() {
-    if (Instance == this) Instance = nullptr;
-}
-
-// A manager freed without its destroy call (the engine shutting down) must not be reached either.
-GPSManager::~GPSManager() {
-    if (Instance == this) Instance = nullptr;
 }
 
 void GPSManager::Start() {

@@ -7,6 +7,7 @@
 
 #include "navigation/GPSGraphIndex.h"
 #include "platform/core/Component.h"
+#include "platform/core/Singleton.h"
 
 namespace ic {
 
@@ -14,12 +15,9 @@ class GPSNode;
 
 // The driving scene's GPS: the scene's nodes, the current destination city,
 // nearest-node lookup and breadth-first path finding over the road graph.
-class GPSManager : public Component {
+class GPSManager : public Component, public Singleton<GPSManager> {
     IC_COMPONENT(GPSManager)
 public:
-    static GPSManager* Instance;
-    ~GPSManager() override;
-
     // The cities' places, in the order of the route selection's city list: handed
     // over by the gameplay controller, which owns them.
     std::vector<Ref<Transform>> citySpawnPoints;
@@ -32,7 +30,6 @@ public:
     void Fields(FieldVisitor& f) override;
     void Awake() override;
     void Start() override;
-    void OnDestroy() override;
 
     Transform* GetDestination(int index);
     Transform* GetCurrentDestination() { return GetDestination(currentDestinationIndex); }

@@ -9,6 +9,7 @@
 
 #include "navigation/GPSRoadGraph.h"
 #include "platform/core/Component.h"
+#include "platform/core/FieldEnum.h"
 #include "platform/render/AssetRef.h"
 
 namespace ic {
@@ -66,5 +67,9 @@ private:
     Ref<MeshFilter> meshFilter;
     Ref<MeshRenderer> meshRenderer;
 };
+
+template <>
+struct FieldEnum<GPSRoad::BuildMode>
+    : FieldEnumRange<GPSRoad::BuildMode::PerConnectionQuads, GPSRoad::BuildMode::SmoothNetwork> {};
 
 }  // namespace ic

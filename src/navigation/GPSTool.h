@@ -5,6 +5,7 @@
 #include <glm/vec3.hpp>
 
 #include "platform/core/Component.h"
+#include "platform/core/FieldEnum.h"
 
 namespace ic {
 
@@ -30,5 +31,9 @@ public:
     // Reversing the graph is not something the game needs: it does nothing.
     void ReverseAllGPS() {}
 };
+
+template <>
+struct FieldEnum<GPSTool::ConnectionType>
+    : FieldEnumRange<GPSTool::ConnectionType::OneWay, GPSTool::ConnectionType::TwoWay> {};
 
 }  // namespace ic

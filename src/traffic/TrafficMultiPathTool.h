@@ -7,6 +7,7 @@
 #include <glm/vec3.hpp>
 
 #include "platform/core/Component.h"
+#include "platform/core/FieldEnum.h"
 #include "traffic/TrafficPath.h"
 
 namespace ic {
@@ -65,5 +66,13 @@ private:
 
     bool spacingWarned_ = false;
 };
+
+template <>
+struct FieldEnum<TrafficMultiPathTool::LaneFlowMode>
+    : FieldEnumRange<TrafficMultiPathTool::LaneFlowMode::OneWay, TrafficMultiPathTool::LaneFlowMode::TwoWay> {};
+
+template <>
+struct FieldEnum<TrafficMultiPathTool::RoadSideMode>
+    : FieldEnumRange<TrafficMultiPathTool::RoadSideMode::LeftHand, TrafficMultiPathTool::RoadSideMode::RightHand> {};
 
 }  // namespace ic

@@ -5,6 +5,7 @@
 #include <glm/gtc/quaternion.hpp>
 
 #include "platform/core/Component.h"
+#include "platform/core/FieldEnum.h"
 
 namespace ic {
 
@@ -41,5 +42,9 @@ public:
 private:
     Transform* NodeAt(int index) const;
 };
+
+template <>
+struct FieldEnum<TrafficPath::TrafficDirection>
+    : FieldEnumRange<TrafficPath::TrafficDirection::LeftHand, TrafficPath::TrafficDirection::RightHand> {};
 
 }  // namespace ic

@@ -8,9 +8,6 @@ namespace ic {
 
 IC_REGISTER_COMPONENT(SoundManager);
 
-// A Ref, so a manager whose scene was unloaded counts as none.
-Ref<SoundManager> SoundManager::current;
-
 void SoundManager::Fields(FieldVisitor& f) {
     f("musicClip", musicClip);
     f("clickClip", clickClip);
@@ -19,24 +16,24 @@ void SoundManager::Fields(FieldVisitor& f) {
 }
 
 void SoundManager::Awake() {
-    current = this;
+    TakeOverInstance();
     audioSource = GetComponent<AudioSource>();
 }
 
 void SoundManager::playClick() {
-    if (current) current->PlaySFX(current->clickClip);
+    if (Instance) Instance->PlaySFX(Instance->clickClip);
 }
 
 void SoundManager::playEarnMoney() {
-    if (current) current->PlaySFX(current->earnMoneyClip);
+    if (Instance) Instance->PlaySFX(Instance->earnMoneyClip);
 }
 
 void SoundManager::playLowMoney() {
-    if (current) current->PlaySFX(current->lowMoneyClip);
+    if (Instance) Instance->PlaySFX(Instance->lowMoneyClip);
 }
 
 void SoundManager::PlayMusic() {
-    if (current) current->StartMusicInternal();
+    if (Instance) Instance->StartMusicInternal();
 }
 
 void SoundManager::PlaySFX(const AudioClipAsset& clip) {

@@ -2,6 +2,7 @@
 
 #include "platform/audio/AudioClipAsset.h"
 #include "platform/core/Component.h"
+#include "platform/core/Singleton.h"
 
 namespace ic {
 
@@ -10,11 +11,9 @@ class AudioSource;
 
 // Plays the interface sounds and the music loop. The most recently created one
 // is the current player, so any component can call SoundManager::playClick().
-class SoundManager : public Component {
+class SoundManager : public Component, public Singleton<SoundManager> {
     IC_COMPONENT(SoundManager)
 public:
-    static Ref<SoundManager> current;
-
     AudioClipAsset musicClip;
     AudioClipAsset clickClip;
     AudioClipAsset earnMoneyClip;

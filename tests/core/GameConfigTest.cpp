@@ -13,7 +13,8 @@ TEST(GameConfig, ParsesTheAssetAndRefusesBrokenOnesWithTheReason) {
     const Case cases[] = {
         {R"({"PackageName": "com.x", "walletSaltSuffix": "abcdefghijklmn", "CurrentMode": 2})", nullptr},
         {R"({"walletSaltSuffix": "short"})", "walletSaltSuffix must have 14 characters"},
-        {R"({"walletSaltSuffix": "abcdefghijklmn", "CurrentMode": 7})", "CurrentMode must be 0, 1 or 2"},
+        {R"({"walletSaltSuffix": "abcdefghijklmn", "CurrentMode": 7})",
+         R"(field "CurrentMode": expected a whole number from 0 to 2, got 7)"},
         {R"({"walletSaltSuffix": "abcdefghijklmn", "VersionCode": "one"})", "field \"VersionCode\""},
         {R"({"walletSaltSuffix": "abcdefghijklmn", "playerPrefabs": [1]})", "playerPrefabs[0]"},
         {"{", "parse"},

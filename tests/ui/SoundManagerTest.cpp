@@ -59,10 +59,10 @@ TEST(SoundManager, MissingClipsAndAGoneManagerPlayNothing) {
 
     Player newest = NewPlayer();
     newest.sounds->clickClip = Beep("click");
-    EXPECT_EQ(SoundManager::current.get(), newest.sounds);
+    EXPECT_EQ(SoundManager::Instance.get(), newest.sounds);
     DestroyImmediate(newest.object);
     SoundManager::playClick();
-    EXPECT_FALSE(SoundManager::current);
+    EXPECT_FALSE(SoundManager::Instance);
 }
 
 }  // namespace

@@ -2,9 +2,14 @@
 
 #include <glm/vec3.hpp>
 
+#include "platform/core/FieldEnum.h"
+
 namespace ic {
 
 enum class AudioRolloff { Logarithmic = 0, Linear = 1 };
+
+template <>
+struct FieldEnum<AudioRolloff> : FieldEnumRange<AudioRolloff::Logarithmic, AudioRolloff::Linear> {};
 
 // How a 3D source's place and motion change what the listener hears. Worked
 // out here rather than by the sound device, so every output (speakers,

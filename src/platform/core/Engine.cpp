@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "platform/core/Assert.h"
 #include "platform/core/Guarded.h"
 #include "platform/core/HubRegistry.h"
 #include "platform/core/Prefs.h"
@@ -192,6 +193,7 @@ void Engine::DestroyNow(SceneObject& object) {
     }
     for (SceneObject* o : subtree) {
         size_t at = o->poolIndex_;
+        IC_ASSERT(objects_[at].get() == o, "an object's pool index is stale");
         std::unique_ptr<SceneObject> doomed = std::move(objects_[at]);
         if (at + 1 != objects_.size()) {
             objects_[at] = std::move(objects_.back());

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 
+#include "platform/core/Assert.h"
 #include "platform/core/Log.h"
 #include "platform/core/SceneFormatError.h"
 
@@ -73,6 +74,18 @@ void FieldReader::Value(const char* name, int& v) {
     const auto wide = j->get<int64_t>();
     if (wide < INT32_MIN || wide > INT32_MAX) Fail(path, "number out of range: " + Describe(*j));
     v = static_cast<int>(wide);
+}
+
+void FieldReader::EnumValue(const char* name, int& v, int first, int last) {
+    std::string path;
+    const nlohmann::json* j = Next(name, path);
+    if (!j) return;
+    const bool ok = j->is_number_integer() && j->get<int64_t>() >= first && j->get<int64_t>() <= last;
+    if (!ok) {
+        Fail(path, "expected a whole number from " + std::to_string(first) + " to " + std::to_string(last) +
+                       ", got " + Describe(*j));
+    }
+    v = j->get<int>();
 }
 
 float FieldReader::ToFloat(const nlohmann::json& j, const std::string& path) const {
@@ -177,7 +190,10 @@ bool FieldReader::BeginArray(const char* name, size_t& size) {
     return true;
 }
 
-void FieldReader::EndArray() { levels_.pop_back(); }
+void FieldReader::EndArray() {
+    IC_ASSERT(levels_.size() > 1, "EndArray without its BeginArray");
+    levels_.pop_back();
+}
 
 bool FieldReader::BeginRecord(const char* name) {
     std::string path;
@@ -189,6 +205,7 @@ bool FieldReader::BeginRecord(const char* name) {
 }
 
 void FieldReader::EndRecord() {
+    IC_ASSERT(levels_.size() > 1, "EndRecord without its BeginRecord");
     WarnUnknown(levels_.back());
     levels_.pop_back();
 }

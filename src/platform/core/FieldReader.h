@@ -33,6 +33,7 @@ public:
     void Value(const char* name, glm::vec4& v) override;
     void Value(const char* name, glm::quat& v) override;
     void Value(const char* name, Color& v) override;
+    void EnumValue(const char* name, int& v, int first, int last) override;
     void Reference(const char* name, RefBase& ref, const RefTarget& target) override;
     bool BeginArray(const char* name, size_t& size) override;
     void EndArray() override;

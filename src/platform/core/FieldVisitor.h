@@ -13,6 +13,7 @@
 #include <glm/vec4.hpp>
 
 #include "platform/core/Color.h"
+#include "platform/core/FieldEnum.h"
 #include "platform/core/Ref.h"
 
 namespace ic {
@@ -55,6 +56,13 @@ public:
     virtual void Value(const char* name, glm::vec4& v) = 0;
     virtual void Value(const char* name, glm::quat& v) = 0;
     virtual void Value(const char* name, Color& v) = 0;
+    // An enum field as its number, which lies from first to last. Only a loader
+    // needs the range; the others treat it as any number.
+    virtual void EnumValue(const char* name, int& v, int first, int last) {
+        static_cast<void>(first);
+        static_cast<void>(last);
+        Value(name, v);
+    }
     virtual void Reference(const char* name, RefBase& ref, const RefTarget& target) = 0;
     // Returns false to leave the array as it is; otherwise may change size, and
     // the elements follow, then EndArray.
@@ -102,8 +110,11 @@ void FieldVisitor::operator()(const char* name, T& value) {
     if constexpr (Plain<T>) {
         Value(name, value);
     } else if constexpr (std::is_enum_v<T>) {
+        using Range = FieldEnum<T>;
+        static_assert(Range::declared, "declare the enum's values with a FieldEnum<> beside it");
+        static_assert(std::is_same_v<typename Range::type, T>, "the FieldEnum<> names another enum's values");
         int raw = static_cast<int>(value);
-        Value(name, raw);
+        EnumValue(name, raw, Range::first, Range::last);
         value = static_cast<T>(raw);
     } else if constexpr (IsRef<T>::value) {
         Reference(name, value, RefTargetOf<typename T::element_type>());

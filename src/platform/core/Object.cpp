@@ -1,5 +1,7 @@
 #include "platform/core/Object.h"
 
+#include "platform/core/Assert.h"
+
 namespace ic {
 
 Object::~Object() { Orphan(); }
@@ -18,6 +20,7 @@ void Object::Orphan() {
 
 namespace anchors {
 void Release(Anchor* a) {
+    IC_ASSERT(!a || a->holders > 0, "an anchor released more often than it was held");
     if (a && --a->holders == 0) delete a;
 }
 }  // namespace anchors

@@ -4,6 +4,7 @@
 #include <functional>
 #include <type_traits>
 
+#include "platform/core/Assert.h"
 #include "platform/core/Object.h"
 
 namespace ic {
@@ -76,8 +77,17 @@ public:
         static_assert(std::is_base_of_v<Object, T>, "Ref<T> needs T derived from Object");
         return static_cast<T*>(GetObject());
     }
-    T* operator->() const { return get(); }
-    T& operator*() const { return *get(); }
+    // A partner is tested before use; reaching through an empty Ref is a bug.
+    T* operator->() const {
+        T* object = get();
+        IC_ASSERT(object, "dereferenced an empty Ref");
+        return object;
+    }
+    T& operator*() const {
+        T* object = get();
+        IC_ASSERT(object, "dereferenced an empty Ref");
+        return *object;
+    }
 
     friend bool operator==(const Ref& a, const Ref& b) { return a.get() == b.get(); }
     friend bool operator==(const Ref& a, const T* b) { return a.get() == b; }

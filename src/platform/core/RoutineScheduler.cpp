@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/core/Assert.h"
 #include "platform/core/Component.h"
 #include "platform/core/Log.h"
 #include "platform/core/Time.h"
@@ -51,6 +52,7 @@ RoutineHandle RoutineScheduler::Start(Component& owner, Routine routine) {
 
 void RoutineScheduler::Resume(RoutineState& state) {
     if (state.stopped || state.finished) return;
+    IC_ASSERT(!state.running, "a routine resumed from inside itself");
     state.wait = {};
     state.running = true;
     state.leaf.resume();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/core/FieldEnum.h"
 #include "platform/physics/Collider.h"
 
 namespace ic {
@@ -21,5 +22,9 @@ protected:
     std::unique_ptr<ShapeHolder> CreateShape(const glm::vec3& scale) const override;
     glm::vec4 ShapeDimensions() const override { return {radius, height, static_cast<float>(direction), 0}; }
 };
+
+template <>
+struct FieldEnum<CapsuleCollider::Direction>
+    : FieldEnumRange<CapsuleCollider::Direction::X, CapsuleCollider::Direction::Z> {};
 
 }  // namespace ic

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/core/FieldEnum.h"
+
 namespace ic {
 
 // How AddForce and its relatives read their vector.
@@ -15,6 +17,10 @@ enum class RigidbodyInterpolation {
     None,         // the pose of the last step
     Interpolate,  // a pose between the last two steps, by how far the frame is into the next one
 };
+
+template <>
+struct FieldEnum<RigidbodyInterpolation>
+    : FieldEnumRange<RigidbodyInterpolation::None, RigidbodyInterpolation::Interpolate> {};
 
 // World axes a body may not move along or turn about; combine with |.
 enum RigidbodyConstraints : int {

@@ -6,6 +6,7 @@
 
 #include "platform/core/Color.h"
 #include "platform/core/Component.h"
+#include "platform/core/FieldEnum.h"
 #include "platform/core/Layers.h"
 #include "platform/render/AssetRef.h"
 #include "platform/render/RenderSlot.h"
@@ -14,6 +15,9 @@
 namespace ic {
 
 enum class CameraClearFlags { Skybox = 1, SolidColor = 2, Depth = 3, Nothing = 4 };
+
+template <>
+struct FieldEnum<CameraClearFlags> : FieldEnumRange<CameraClearFlags::Skybox, CameraClearFlags::Nothing> {};
 
 // A view of the scene. Enabled cameras are drawn every frame in `depth`
 // order, into `targetTexture` when set, else into the window. Screen points

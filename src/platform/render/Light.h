@@ -2,13 +2,20 @@
 
 #include "platform/core/Color.h"
 #include "platform/core/Component.h"
+#include "platform/core/FieldEnum.h"
 #include "platform/core/Layers.h"
 #include "platform/render/RenderSlot.h"
 
 namespace ic {
 
 enum class LightType { Spot = 0, Directional = 1, Point = 2 };
+
+template <>
+struct FieldEnum<LightType> : FieldEnumRange<LightType::Spot, LightType::Point> {};
 enum class LightShadows { None = 0, Hard = 1, Soft = 2 };
+
+template <>
+struct FieldEnum<LightShadows> : FieldEnumRange<LightShadows::None, LightShadows::Soft> {};
 
 // A real light source. It shines along its object's forward axis (directional
 // and spot); point and spot lights reach `range` units. Only the sun casts shadows.

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/core/Component.h"
+#include "platform/core/FieldEnum.h"
 #include "platform/render/AssetRef.h"
 #include "platform/render/Bounds.h"
 #include "platform/render/Material.h"
@@ -14,6 +15,9 @@ namespace ic {
 class MeshFilter;
 
 enum class ShadowCastingMode { Off = 0, On = 1, TwoSided = 2, ShadowsOnly = 3 };
+
+template <>
+struct FieldEnum<ShadowCastingMode> : FieldEnumRange<ShadowCastingMode::Off, ShadowCastingMode::ShadowsOnly> {};
 
 // Draws the mesh of the MeshFilter on its object, one material per sub-mesh,
 // on its object's layer.

@@ -8,6 +8,7 @@
 
 #include "platform/core/Color.h"
 #include "platform/core/Component.h"
+#include "platform/core/FieldEnum.h"
 #include "platform/render/AssetRef.h"
 #include "platform/render/Material.h"
 #include "platform/render/RenderSlot.h"
@@ -15,6 +16,10 @@
 namespace ic {
 
 enum class ParticleSimulationSpace { Local = 0, World = 1 };
+
+template <>
+struct FieldEnum<ParticleSimulationSpace>
+    : FieldEnumRange<ParticleSimulationSpace::Local, ParticleSimulationSpace::World> {};
 enum class ParticleStopBehavior { StopEmitting = 0, StopEmittingAndClear = 1 };
 
 // Camera-facing billboards emitted from a cone along the object's forward

@@ -4,13 +4,21 @@
 
 #include "platform/core/Color.h"
 #include "platform/core/Component.h"
+#include "platform/core/FieldEnum.h"
 #include "platform/render/Bounds.h"
 #include "platform/render/RenderSlot.h"
 
 namespace ic {
 
 enum class ReflectionProbeMode { Baked = 0, Realtime = 1 };
+
+template <>
+struct FieldEnum<ReflectionProbeMode> : FieldEnumRange<ReflectionProbeMode::Baked, ReflectionProbeMode::Realtime> {};
 enum class ReflectionProbeRefreshMode { OnAwake = 0, EveryFrame = 1, ViaScripting = 2 };
+
+template <>
+struct FieldEnum<ReflectionProbeRefreshMode>
+    : FieldEnumRange<ReflectionProbeRefreshMode::OnAwake, ReflectionProbeRefreshMode::ViaScripting> {};
 
 // What smooth surfaces inside its box reflect. It keeps the sky and ground
 // colours of the environment as they were when last rendered, scaled by `intensity`.

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "platform/core/Color.h"
+#include "platform/core/FieldEnum.h"
 #include "platform/core/Ref.h"
 
 namespace ic {
@@ -11,7 +12,13 @@ class Light;
 class Material;
 
 enum class AmbientMode { Flat = 0, Trilight = 1 };
+
+template <>
+struct FieldEnum<AmbientMode> : FieldEnumRange<AmbientMode::Flat, AmbientMode::Trilight> {};
 enum class FogMode { Linear = 1, Exponential = 2, ExponentialSquared = 3 };
+
+template <>
+struct FieldEnum<FogMode> : FieldEnumRange<FogMode::Linear, FogMode::ExponentialSquared> {};
 
 // The lighting of a scene that sets none of its own.
 struct LightingDefaults {

@@ -3,6 +3,7 @@
 #include <glm/vec2.hpp>
 
 #include "platform/core/Component.h"
+#include "platform/core/FieldEnum.h"
 
 namespace ic {
 
@@ -25,5 +26,9 @@ public:
 
     float ScaleFor(glm::vec2 screen) const;
 };
+
+template <>
+struct FieldEnum<CanvasScaler::ScaleMode>
+    : FieldEnumRange<CanvasScaler::ScaleMode::ConstantPixelSize, CanvasScaler::ScaleMode::ScaleWithScreenSize> {};
 
 }  // namespace ic

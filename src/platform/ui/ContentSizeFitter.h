@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/core/Component.h"
+#include "platform/core/FieldEnum.h"
 
 namespace ic {
 
@@ -16,5 +17,9 @@ public:
 
     void Fields(FieldVisitor& f) override;
 };
+
+template <>
+struct FieldEnum<ContentSizeFitter::FitMode>
+    : FieldEnumRange<ContentSizeFitter::FitMode::Unconstrained, ContentSizeFitter::FitMode::PreferredSize> {};
 
 }  // namespace ic

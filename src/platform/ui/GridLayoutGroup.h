@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/core/FieldEnum.h"
 #include "platform/ui/LayoutGroup.h"
 
 namespace ic {
@@ -24,5 +25,9 @@ private:
     int Columns(const RectTransform& self, int count) const;
     glm::vec2 BlockSize(int columns, int count) const;
 };
+
+template <>
+struct FieldEnum<GridLayoutGroup::Constraint>
+    : FieldEnumRange<GridLayoutGroup::Constraint::Flexible, GridLayoutGroup::Constraint::FixedRowCount> {};
 
 }  // namespace ic

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "platform/core/FieldEnum.h"
 #include "platform/core/Ref.h"
 #include "platform/ui/UiAction.h"
 
@@ -27,5 +28,9 @@ struct PersistentCall {
     // A target that is gone is skipped; one without the method is logged.
     void Invoke(const UiArgument& eventValue) const;
 };
+
+template <>
+struct FieldEnum<PersistentCall::Mode>
+    : FieldEnumRange<PersistentCall::Mode::Void, PersistentCall::Mode::EventValue> {};
 
 }  // namespace ic

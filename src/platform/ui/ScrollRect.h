@@ -3,6 +3,7 @@
 #include <glm/vec2.hpp>
 
 #include "platform/core/Component.h"
+#include "platform/core/FieldEnum.h"
 #include "platform/ui/EventHandlers.h"
 #include "platform/ui/UiEvent.h"
 #include "platform/ui/UiRect.h"
@@ -68,5 +69,9 @@ private:
     glm::vec2 velocity_{0.0f};
     glm::vec2 lastPosition_{0.0f};
 };
+
+template <>
+struct FieldEnum<ScrollRect::MovementType>
+    : FieldEnumRange<ScrollRect::MovementType::Unrestricted, ScrollRect::MovementType::Clamped> {};
 
 }  // namespace ic

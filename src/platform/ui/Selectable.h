@@ -4,6 +4,7 @@
 
 #include "platform/core/Color.h"
 #include "platform/core/Component.h"
+#include "platform/core/FieldEnum.h"
 #include "platform/ui/EventHandlers.h"
 #include "platform/ui/MoveDirection.h"
 
@@ -74,5 +75,9 @@ private:
     std::set<int> inside_;     // pointers over it
     State shown_ = State::Normal;
 };
+
+template <>
+struct FieldEnum<Selectable::Transition>
+    : FieldEnumRange<Selectable::Transition::None, Selectable::Transition::ColorTint> {};
 
 }  // namespace ic

@@ -2,6 +2,7 @@
 
 #include <glm/vec2.hpp>
 
+#include "platform/core/FieldEnum.h"
 #include "platform/ui/Selectable.h"
 #include "platform/ui/UiEvent.h"
 
@@ -59,5 +60,9 @@ private:
     float value_ = 0.0f;
     glm::vec2 grabOffset_{0.0f};
 };
+
+template <>
+struct FieldEnum<Slider::Direction>
+    : FieldEnumRange<Slider::Direction::LeftToRight, Slider::Direction::TopToBottom> {};
 
 }  // namespace ic

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/FieldEnum.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/RichText.h"
 #include "platform/ui/TextAnchor.h"
@@ -78,5 +79,16 @@ private:
     std::optional<MeshKey> cachedKey_;
     UiMesh cachedMesh_;
 };
+
+template <>
+struct FieldEnum<Text::FontStyle> : FieldEnumRange<Text::FontStyle::Normal, Text::FontStyle::Bold> {};
+
+template <>
+struct FieldEnum<Text::HorizontalWrapMode>
+    : FieldEnumRange<Text::HorizontalWrapMode::Wrap, Text::HorizontalWrapMode::Overflow> {};
+
+template <>
+struct FieldEnum<Text::VerticalWrapMode>
+    : FieldEnumRange<Text::VerticalWrapMode::Truncate, Text::VerticalWrapMode::Overflow> {};
 
 }  // namespace ic

@@ -2,6 +2,8 @@
 
 #include <glm/vec2.hpp>
 
+#include "platform/core/FieldEnum.h"
+
 namespace ic {
 
 // Where content sits in a rectangle, in reading order.
@@ -16,6 +18,9 @@ enum class TextAnchor {
     LowerCenter,
     LowerRight,
 };
+
+template <>
+struct FieldEnum<TextAnchor> : FieldEnumRange<TextAnchor::UpperLeft, TextAnchor::LowerRight> {};
 
 // 0, 0.5 or 1 along each axis (x from the left, y from the bottom).
 inline glm::vec2 AnchorFraction(TextAnchor anchor) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/core/FieldEnum.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/Sprite.h"
 
@@ -34,5 +35,12 @@ public:
     // Sizes the rectangle to the sprite's pixels.
     void SetNativeSize();
 };
+
+template <>
+struct FieldEnum<UiImage::Type> : FieldEnumRange<UiImage::Type::Simple, UiImage::Type::Filled> {};
+
+template <>
+struct FieldEnum<UiImage::FillMethod>
+    : FieldEnumRange<UiImage::FillMethod::Horizontal, UiImage::FillMethod::Radial360> {};
 
 }  // namespace ic

@@ -5,6 +5,7 @@
 
 #include <glm/vec3.hpp>
 
+#include "platform/core/FieldEnum.h"
 #include "platform/core/Layers.h"
 
 namespace ic {
@@ -43,6 +44,9 @@ struct VehicleRecipe {
     float maxSteerAngle = 35;
     int layer = Layers::Player;
 };
+
+template <>
+struct FieldEnum<VehicleRecipe::Drive> : FieldEnumRange<VehicleRecipe::Drive::Front, VehicleRecipe::Drive::All> {};
 
 // A car on the ground at the root's origin, facing +Z: a Rigidbody, a body box
 // collider and a VehicleController on the root; below it "WheelFL_Collider",

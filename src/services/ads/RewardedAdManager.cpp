@@ -23,24 +23,18 @@ bool InternetReachable() { return Reachability() != InternetReachability::NotRea
 
 IC_REGISTER_COMPONENT(RewardedAdManager);
 
-RewardedAdManager* RewardedAdManager::Instance = nullptr;
-
 void RewardedAdManager::Fields(FieldVisitor& f) { f("ModalAdsNotReady", ModalAdsNotReady); }
 
 void RewardedAdManager::Awake() {
-    if (Instance && Instance != this) {
+    if (!ClaimInstance()) {
         Destroy(&sceneObject());
         return;
     }
-    Instance = this;
     lastReachability = Reachability();
     LoadRewardedAd();
 }
 
-void RewardedAdManager::OnDestroy() {
-    if (Instance == this) Instance = nullptr;
-    ForgetAd();
-}
+void RewardedAdManager::OnDestroy() { ForgetAd(); }
 
 void RewardedAdManager::LoadRewardedAd() {
     IAds* ads = FindSystem<IAds>();

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "platform/core/Component.h"
+#include "platform/core/Singleton.h"
 #include "platform/services/IDevice.h"
 
 namespace ic {
@@ -11,11 +12,9 @@ namespace ic {
 class LoadedAd;
 
 // Keeps a rewarded ad loaded and runs the caller's action once the player has earned the reward.
-class RewardedAdManager : public Component {
+class RewardedAdManager : public Component, public Singleton<RewardedAdManager> {
     IC_COMPONENT(RewardedAdManager)
 public:
-    static RewardedAdManager* Instance;
-
     Ref<SceneObject> ModalAdsNotReady;
 
     void Fields(FieldVisitor& f) override;

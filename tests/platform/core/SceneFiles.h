@@ -12,15 +12,18 @@ namespace ic::test {
 class Holder : public Component {
     IC_COMPONENT(Holder)
 public:
+    enum class Mode { Calm, Wild };
+    enum class Side { Left, Middle, Right };
     struct Wheel {
         float radius = 0.3f;
         bool front = false;
+        Side side = Side::Left;
         void Fields(FieldVisitor& f) {
             f("radius", radius);
             f("front", front);
+            f("side", side);
         }
     };
-    enum class Mode { Calm, Wild };
 
     int count = 0;
     float speed = 1;
@@ -40,3 +43,10 @@ public:
 };
 
 }  // namespace ic::test
+
+template <>
+struct ic::FieldEnum<ic::test::Holder::Mode>
+    : ic::FieldEnumRange<ic::test::Holder::Mode::Calm, ic::test::Holder::Mode::Wild> {};
+template <>
+struct ic::FieldEnum<ic::test::Holder::Side>
+    : ic::FieldEnumRange<ic::test::Holder::Side::Left, ic::test::Holder::Side::Right> {};

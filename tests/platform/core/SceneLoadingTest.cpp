@@ -199,6 +199,42 @@ TEST_F(SceneLoading, MalformedDocumentsFailCleanlyWithOneClearError) {
     }
 }
 
+TEST_F(SceneLoading, EnumNumbersOutsideTheEnumAreLoadErrorsNamingTheField) {
+    struct EnumCase {
+        const char* fields;
+        const char* message;
+    };
+    const EnumCase cases[] = {
+        {R"("mode": -1)", R"(field "mode": expected a whole number from 0 to 1, got -1)"},
+        {R"("mode": 2)", R"(field "mode": expected a whole number from 0 to 1, got 2)"},
+        {R"("mode": 4294967297)", R"(field "mode": expected a whole number from 0 to 1, got 4294967297)"},
+        {R"("mode": "Wild")", R"(field "mode": expected a whole number from 0 to 1, got "Wild")"},
+        {R"("mode": 0.5)", R"(field "mode": expected a whole number from 0 to 1, got 0.5)"},
+        {R"("mode": null)", R"(field "mode": expected a whole number from 0 to 1, got null)"},
+        {R"("wheels": [{"side": 2}, {"side": 3}])",
+         R"(field "wheels[1].side": expected a whole number from 0 to 2, got 3)"},
+    };
+    ASSERT_TRUE(engine_->Scenes().LoadSceneImmediate("Play"));
+    for (const EnumCase& c : cases) {
+        SCOPED_TRACE(c.fields);
+        WriteAsset("scenes/Broken.json", std::string(R"({"objects": [{"id": 1, "name": "A", "components": [)") +
+                                             R"({"type": "Holder", "fields": {)" + c.fields + "}}]}]}");
+        log_.Clear();
+        EXPECT_FALSE(engine_->Scenes().LoadSceneImmediate("Broken"));
+        EXPECT_EQ(log_.Count(LogLevel::Error), 1);
+        EXPECT_TRUE(log_.ContainsText(std::string(R"(object "A" (id 1), component "Holder", )") + c.message));
+        EXPECT_EQ(engine_->ObjectCount(), 1u);
+    }
+
+    WriteAsset("scenes/Edges.json", R"({"objects": [{"id": 1, "name": "A", "components": [{"type": "Holder",
+        "fields": {"mode": 1, "wheels": [{"side": 0}, {"side": 2}]}}]}]})");
+    ASSERT_TRUE(engine_->Scenes().LoadSceneImmediate("Edges"));
+    const Holder& h = *FindObject("A")->GetComponent<Holder>();
+    EXPECT_EQ(h.mode, Holder::Mode::Wild);
+    ASSERT_EQ(h.wheels.size(), 2u);
+    EXPECT_EQ(h.wheels[1].side, Holder::Side::Right);
+}
+
 TEST_F(SceneLoading, UnknownFieldsAreWarnedAboutAndIgnored) {
     WriteAsset("scenes/Typo.json",
                R"({"objects": [{"id": 1, "name": "A", "components": [{"type": "Holder", "fields": {"cuont": 3}}]}]})");
