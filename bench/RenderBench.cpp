@@ -6,12 +6,12 @@
 #include <memory>
 #include <vector>
 
+#include "FrameTiming.h"
 #include "platform/core/Engine.h"
 #include "platform/core/FrameClock.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/Transform.h"
 #include "platform/render/Camera.h"
-#include "platform/render/gl/HeadlessGlContext.h"
 #include "platform/render/Light.h"
 #include "platform/render/Material.h"
 #include "platform/render/Mesh.h"
@@ -21,7 +21,7 @@
 #include "platform/render/RenderQuality.h"
 #include "platform/render/RenderSettings.h"
 #include "platform/render/RenderSystem.h"
-#include "FrameTiming.h"
+#include "platform/render/gl/HeadlessGlContext.h"
 
 namespace ic {
 namespace {

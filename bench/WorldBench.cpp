@@ -9,6 +9,7 @@
 #include <memory>
 #include <vector>
 
+#include "FrameTiming.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/core/Engine.h"
 #include "platform/core/FrameClock.h"
@@ -20,11 +21,10 @@
 #include "platform/input/HeadlessInput.h"
 #include "platform/render/AssetLibrary.h"
 #include "platform/render/Camera.h"
-#include "platform/render/gl/HeadlessGlContext.h"
 #include "platform/render/RenderQuality.h"
 #include "platform/render/RenderSystem.h"
+#include "platform/render/gl/HeadlessGlContext.h"
 #include "platform/ui/UiSystem.h"
-#include "FrameTiming.h"
 
 namespace ic {
 namespace {

@@ -12,8 +12,8 @@
 #include "platform/core/Transform.h"
 #include "platform/ui/Text.h"
 #include "scenes/TestDriver.h"
-#include "train/JourneyRouteUI.h"
 #include "support/HeadlessGame.h"
+#include "train/JourneyRouteUI.h"
 
 namespace ic::test {
 namespace {

@@ -11,16 +11,16 @@
 #include <stdexcept>
 
 #include "platform/core/Image.h"
-#include "platform/render/AssetLibrary.h"
-#include "platform/render/gl/HeadlessGlContext.h"
-#include "platform/render/RenderSystem.h"
 #include "platform/input/Input.h"
+#include "platform/render/AssetLibrary.h"
+#include "platform/render/RenderSystem.h"
+#include "platform/render/gl/HeadlessGlContext.h"
 #include "platform/services/ScriptedAds.h"
 #include "platform/services/ScriptedAnalytics.h"
-#include "platform/ui/RectTransform.h"
-#include "platform/ui/UiSystem.h"
 #include "platform/services/ScriptedConsent.h"
 #include "platform/services/ScriptedDevice.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/UiSystem.h"
 #include "support/BuildPaths.h"
 
 namespace ic::test {

@@ -8,8 +8,8 @@
 #include "platform/core/Log.h"
 #include "platform/core/SceneManager.h"
 #include "platform/input/HeadlessInput.h"
-#include "platform/render/gl/HeadlessGlContext.h"
 #include "platform/render/RenderSystem.h"
+#include "platform/render/gl/HeadlessGlContext.h"
 
 namespace ic {
 namespace {

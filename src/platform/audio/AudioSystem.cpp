@@ -3,13 +3,13 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/audio/al/AlBuffers.h"
-#include "platform/audio/al/AlChannels.h"
-#include "platform/audio/al/AlDevice.h"
 #include "platform/audio/AudioListener.h"
 #include "platform/audio/AudioMixer.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/audio/Spatialisation.h"
+#include "platform/audio/al/AlBuffers.h"
+#include "platform/audio/al/AlChannels.h"
+#include "platform/audio/al/AlDevice.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/core/Time.h"

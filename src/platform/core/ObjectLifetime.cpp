@@ -1,8 +1,8 @@
 #include "platform/core/ObjectLifetime.h"
 
 #include "platform/core/Engine.h"
-#include "platform/core/ObjectCloner.h"
 #include "platform/core/Log.h"
+#include "platform/core/ObjectCloner.h"
 #include "platform/core/Scene.h"
 #include "platform/core/SceneManager.h"
 #include "platform/core/SceneObject.h"

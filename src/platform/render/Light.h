@@ -12,6 +12,7 @@ enum class LightType { Spot = 0, Directional = 1, Point = 2 };
 
 template <>
 struct FieldEnum<LightType> : FieldEnumRange<LightType::Spot, LightType::Point> {};
+
 enum class LightShadows { None = 0, Hard = 1, Soft = 2 };
 
 template <>

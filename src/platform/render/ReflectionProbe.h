@@ -14,6 +14,7 @@ enum class ReflectionProbeMode { Baked = 0, Realtime = 1 };
 
 template <>
 struct FieldEnum<ReflectionProbeMode> : FieldEnumRange<ReflectionProbeMode::Baked, ReflectionProbeMode::Realtime> {};
+
 enum class ReflectionProbeRefreshMode { OnAwake = 0, EveryFrame = 1, ViaScripting = 2 };
 
 template <>

@@ -15,6 +15,7 @@ enum class AmbientMode { Flat = 0, Trilight = 1 };
 
 template <>
 struct FieldEnum<AmbientMode> : FieldEnumRange<AmbientMode::Flat, AmbientMode::Trilight> {};
+
 enum class FogMode { Linear = 1, Exponential = 2, ExponentialSquared = 3 };
 
 template <>

@@ -12,8 +12,8 @@
 #include "platform/core/EngineSystem.h"
 #include "platform/core/Ref.h"
 #include "platform/input/Input.h"
-#include "platform/ui/NavigationInput.h"
 #include "platform/render/UiDrawList.h"
+#include "platform/ui/NavigationInput.h"
 
 namespace ic {
 

@@ -4,8 +4,8 @@
 #include "platform/core/Layers.h"
 #include "platform/core/ObjectLifetime.h"
 #include "platform/core/SceneManager.h"
-#include "platform/core/SceneQueries.h"
 #include "platform/core/SceneObject.h"
+#include "platform/core/SceneQueries.h"
 #include "support/EngineFixture.h"
 
 namespace ic {

@@ -5,11 +5,11 @@
 
 #include "PhysicsTest.h"
 #include "platform/core/SceneObject.h"
+#include "platform/core/Time.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/Physics.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/physics/SphereCollider.h"
-#include "platform/core/Time.h"
 
 namespace ic::test {
 namespace {

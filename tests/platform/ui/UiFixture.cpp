@@ -3,12 +3,12 @@
 #include "platform/core/Transform.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasScaler.h"
-#include "platform/ui/EventSystem.h"
 #include "platform/ui/Dropdown.h"
+#include "platform/ui/EventSystem.h"
 #include "platform/ui/RectTransform.h"
-#include "platform/ui/UiImage.h"
-#include "platform/ui/Toggle.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/Toggle.h"
+#include "platform/ui/UiImage.h"
 #include "platform/ui/UiSystem.h"
 
 namespace ic::test {

@@ -6,8 +6,8 @@
 #include "platform/render/Material.h"
 #include "platform/render/MeshRenderer.h"
 #include "support/HeadlessGame.h"
-#include "vehicle/rig/LampRig.h"
 #include "vehicle/VehicleLamp.h"
+#include "vehicle/rig/LampRig.h"
 
 namespace ic::test {
 namespace {

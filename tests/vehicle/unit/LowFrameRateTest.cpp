@@ -3,8 +3,8 @@
 #include <string>
 
 #include "support/HeadlessGame.h"
-#include "vehicle/rig/LampRig.h"
 #include "vehicle/VehicleLamp.h"
+#include "vehicle/rig/LampRig.h"
 
 namespace ic::test {
 namespace {

@@ -5,8 +5,8 @@
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Time.h"
 #include "support/HeadlessGame.h"
-#include "vehicle/rig/LampRig.h"
 #include "vehicle/VehicleLamp.h"
+#include "vehicle/rig/LampRig.h"
 
 namespace ic::test {
 namespace {

@@ -7,14 +7,14 @@
 #include <glm/trigonometric.hpp>
 
 #include "platform/core/Transform.h"
-#include "platform/render/gl/GpuResources.h"
 #include "platform/render/Light.h"
 #include "platform/render/Material.h"
 #include "platform/render/Mesh.h"
 #include "platform/render/RenderStats.h"
 #include "platform/render/Shader.h"
-#include "platform/render/gl/ShaderLibrary.h"
 #include "platform/render/Texture.h"
+#include "platform/render/gl/GpuResources.h"
+#include "platform/render/gl/ShaderLibrary.h"
 #include "platform/render/gl/ViewLighting.h"
 
 namespace ic {

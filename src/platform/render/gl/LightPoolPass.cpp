@@ -2,10 +2,10 @@
 
 #include "platform/core/Transform.h"
 #include "platform/render/Frustum.h"
-#include "platform/render/gl/GlProgram.h"
-#include "platform/render/gl/GpuResources.h"
 #include "platform/render/LightPool.h"
 #include "platform/render/RenderStats.h"
+#include "platform/render/gl/GlProgram.h"
+#include "platform/render/gl/GpuResources.h"
 #include "platform/render/gl/ShaderLibrary.h"
 #include "platform/render/gl/ViewLighting.h"
 

@@ -5,13 +5,13 @@
 #include <glm/geometric.hpp>
 
 #include "platform/core/Transform.h"
-#include "platform/render/gl/GlProgram.h"
-#include "platform/render/gl/GpuResources.h"
 #include "platform/render/Material.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/render/RenderStats.h"
-#include "platform/render/gl/ShaderLibrary.h"
 #include "platform/render/Texture.h"
+#include "platform/render/gl/GlProgram.h"
+#include "platform/render/gl/GpuResources.h"
+#include "platform/render/gl/ShaderLibrary.h"
 #include "platform/render/gl/ViewLighting.h"
 
 namespace ic {

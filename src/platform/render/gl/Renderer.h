@@ -7,8 +7,8 @@
 
 #include "platform/render/DrawList.h"
 #include "platform/render/Environment.h"
-#include "platform/render/gl/ForwardPass.h"
 #include "platform/render/FrameTarget.h"
+#include "platform/render/gl/ForwardPass.h"
 #include "platform/render/gl/GpuResources.h"
 #include "platform/render/gl/LightPoolPass.h"
 #include "platform/render/gl/OffscreenTarget.h"

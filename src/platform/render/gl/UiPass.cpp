@@ -1,11 +1,11 @@
 #include "platform/render/gl/UiPass.h"
 
-#include "platform/render/gl/GlProgram.h"
-#include "platform/render/gl/GpuResources.h"
 #include "platform/render/RenderStats.h"
-#include "platform/render/gl/ShaderLibrary.h"
 #include "platform/render/Texture.h"
 #include "platform/render/UiDrawList.h"
+#include "platform/render/gl/GlProgram.h"
+#include "platform/render/gl/GpuResources.h"
+#include "platform/render/gl/ShaderLibrary.h"
 
 namespace ic {
 namespace {

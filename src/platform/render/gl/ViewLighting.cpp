@@ -1,7 +1,7 @@
 #include "platform/render/gl/ViewLighting.h"
 
-#include "platform/render/gl/GlProgram.h"
 #include "platform/render/RenderSettings.h"
+#include "platform/render/gl/GlProgram.h"
 
 namespace ic {
 namespace {

@@ -18,8 +18,8 @@
 #include "platform/render/RenderSettings.h"
 #include "platform/render/RenderSystem.h"
 #include "platform/render/Texture.h"
-#include "platform/render/gl/RenderFixture.h"
 #include "platform/render/UiDrawList.h"
+#include "platform/render/gl/RenderFixture.h"
 
 namespace ic::test {
 namespace {

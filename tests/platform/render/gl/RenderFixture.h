@@ -7,9 +7,9 @@
 
 #include "platform/core/Color.h"
 #include "platform/core/Image.h"
-#include "platform/render/gl/HeadlessGlContext.h"
 #include "platform/render/demo/DemoScene.h"
 #include "platform/render/demo/Pictures.h"
+#include "platform/render/gl/HeadlessGlContext.h"
 #include "support/EngineFixture.h"
 
 namespace ic {

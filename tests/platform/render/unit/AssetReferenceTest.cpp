@@ -2,8 +2,8 @@
 
 #include "platform/core/ObjectLifetime.h"
 #include "platform/core/SceneManager.h"
-#include "platform/core/SceneQueries.h"
 #include "platform/core/SceneObject.h"
+#include "platform/core/SceneQueries.h"
 #include "platform/core/SceneWriter.h"
 #include "platform/core/Transform.h"
 #include "platform/render/AssetLibrary.h"

@@ -2,10 +2,10 @@
 #include <gtest/gtest.h>
 
 #include "platform/render/AssetLibrary.h"
-#include "platform/render/gl/HeadlessGlContext.h"
 #include "platform/render/RenderSystem.h"
 #include "platform/render/demo/DemoScene.h"
 #include "platform/render/demo/Pictures.h"
+#include "platform/render/gl/HeadlessGlContext.h"
 #include "support/EngineFixture.h"
 
 namespace ic::test {
