@@ -9,6 +9,8 @@ find_package(GTest REQUIRED)
 find_package(benchmark REQUIRED)
 pkg_check_modules(STB REQUIRED IMPORTED_TARGET stb)
 find_package(SDL2 REQUIRED)
+# Comes with libsdl2-dev; the window asks the X server what SDL cannot say (is there a window manager).
+find_package(X11 REQUIRED)
 find_package(OpenGL REQUIRED COMPONENTS EGL OpenGL)
 pkg_check_modules(EPOXY REQUIRED IMPORTED_TARGET epoxy)
 find_package(Fontconfig REQUIRED)

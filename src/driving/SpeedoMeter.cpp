@@ -17,6 +17,15 @@ namespace ic {
 
 IC_REGISTER_COMPONENT(SpeedoMeter);
 
+namespace {
+
+// A gauge whose full scale is not above zero has nothing to show: its needle rests at zero.
+float ShareOfFullScale(float reading, float fullScale) {
+    return fullScale > 0 ? maths::Clamp01(reading / fullScale) : 0.0f;
+}
+
+}  // namespace
+
 void SpeedoMeter::Fields(FieldVisitor& f) {
     f("needleRPM", needleRPM);
     f("needleSpeed", needleSpeed);
@@ -52,14 +61,14 @@ void SpeedoMeter::ShowReadings(int gear, float rpm, float speed) {
     if (Text* label = GearText.get()) label->text = GearLetter(gear);
 
     currentRPM = std::fabs(rpm);
-    const float percent = maths::Clamp01(currentRPM / maxRPM);
+    const float percent = ShareOfFullScale(currentRPM, maxRPM);
     const float target = startAngle + percent * (endAngle - startAngle);
     angle = target + (angle - target) * kNeedleKeep;
     if (SceneObject* needle = needleRPM.get()) needle->transform().SetEulerAngles({0.0f, 0.0f, angle});
     if (Text* readout = RPMText.get()) readout->text = NumberFormat::Format(currentRPM, "0");
 
     currentSpeed = std::fabs(speed);
-    const float percentSpeed = maths::Clamp01(currentSpeed / maxSpeed);
+    const float percentSpeed = ShareOfFullScale(currentSpeed, maxSpeed);
     anglespeed = startAngleSpeed + (endAngleSpeed - startAngleSpeed) * percentSpeed;
     if (SceneObject* needle = needleSpeed.get()) needle->transform().SetEulerAngles({0.0f, 0.0f, anglespeed});
 }

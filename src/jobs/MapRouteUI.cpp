@@ -83,7 +83,7 @@ void MapRouteUI::PinchZoom() {
     if (!IsInsideViewport(a.position) || !IsInsideViewport(b.position)) return;
     const float now = glm::distance(a.position, b.position);
     const float before = glm::distance(a.position - a.deltaPosition, b.position - b.deltaPosition);
-    targetZoom_ = std::clamp(targetZoom_ + (now - before) * kPinchZoomPerPixel, minZoom, maxZoom);
+    targetZoom_ = ClampZoom(targetZoom_ + (now - before) * kPinchZoomPerPixel);
     if (AtMinimumZoom()) {
         targetZoom_ = minZoom;
         targetPosition_ = defaultPosition_;
@@ -120,6 +120,9 @@ void MapRouteUI::TouchPan() {
     }
 }
 
+// A scene with maxZoom below minZoom gets a map fixed at minZoom, not a range clamp cannot order.
+float MapRouteUI::ClampZoom(float zoom) const { return std::clamp(zoom, minZoom, std::max(minZoom, maxZoom)); }
+
 // The desktop's pinch: the map point under the pointer stays where it is.
 void MapRouteUI::WheelZoom() {
     const float notches = Input::mouseScrollDelta().y;
@@ -130,7 +133,7 @@ void MapRouteUI::WheelZoom() {
     if (!parent || !IsInsideViewport(mouse) || !parent->ScreenPointToLocalPoint(mouse, local)) return;
     const glm::vec2 pointer = local - AnchorReference(*mapContent);
     const float before = targetZoom_;
-    targetZoom_ = std::clamp(targetZoom_ + notches * wheelZoomStep, minZoom, maxZoom);
+    targetZoom_ = ClampZoom(targetZoom_ + notches * wheelZoomStep);
     if (AtMinimumZoom()) {
         targetZoom_ = minZoom;
         targetPosition_ = defaultPosition_;
@@ -250,7 +253,7 @@ void MapRouteUI::FocusRoute(int startIndex, int finishIndex) {
     const glm::vec2 view = viewport->rect().size();
     const float zx = (view.x - kFocusMargin) / std::max(std::abs(p1.x - p2.x), 1.0f);
     const float zy = (view.y - kFocusMargin) / std::max(std::abs(p1.y - p2.y), 1.0f);
-    targetZoom_ = std::min(std::clamp(std::min(zx, zy), minZoom, maxZoom), kFocusZoomLimit);
+    targetZoom_ = std::min(ClampZoom(std::min(zx, zy)), kFocusZoomLimit);
     targetPosition_ = -(p1 + p2) / 2.0f * targetZoom_;
     ClampTargetPosition();
 }

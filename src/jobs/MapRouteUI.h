@@ -66,6 +66,7 @@ public:
 
 private:
     bool AtMinimumZoom() const { return targetZoom_ <= minZoom + 0.01f; }
+    float ClampZoom(float zoom) const;
     void PinchZoom();
     void TouchPan();
     void WheelZoom();

@@ -1,5 +1,7 @@
 #include "navigation/GPSRoute.h"
 
+#include <algorithm>
+
 #include <glm/geometric.hpp>
 
 #include "navigation/GPSManager.h"
@@ -28,6 +30,9 @@ constexpr glm::vec3 kUp{0.0f, 1.0f, 0.0f};
 constexpr float kArrowLift = 0.2f;
 // The destination moved by more than this: a new route.
 constexpr float kDestinationMoved = 0.1f;
+// Arrows closer than about their own length merge into a stripe, and a tiny spacing
+// would spawn thousands of them: spacings below this are raised to it.
+constexpr float kMinArrowSpacing = 2.0f;
 }  // namespace
 
 void GPSRoute::Fields(FieldVisitor& f) {
@@ -172,12 +177,18 @@ void GPSRoute::SpawnRouteArrows() {
         }
         return;
     }
+    if (arrowSpacing < kMinArrowSpacing && !spacingWarned_) {
+        Log::Warning("GPSRoute: arrowSpacing " + std::to_string(arrowSpacing) +
+                     " is below the 2 m an arrow needs; route arrows are placed 2 m apart instead.");
+        spacingWarned_ = true;
+    }
+    const float spacing = std::max(arrowSpacing, kMinArrowSpacing);
     const glm::vec3 lift = kUp * (yOffset + kArrowLift);
     for (size_t i = 0; i + 1 < waypoints_.size(); ++i) {
         const glm::vec3 p = waypoints_[i] + lift;
         const glm::vec3 q = waypoints_[i + 1] + lift;
         const glm::quat rotation = ArrowRotation(maths::Normalized(q - p));
-        for (const glm::vec3& station : RouteRibbon::ArrowStations(p, q, arrowSpacing)) {
+        for (const glm::vec3& station : RouteRibbon::ArrowStations(p, q, spacing)) {
             SceneObject* arrow = Instantiate(*arrowPrefab, station, rotation, arrowFolder_.get());
             arrow->SetName("RouteArrow");
             routeArrows_.emplace_back(arrow);

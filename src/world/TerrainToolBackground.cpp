@@ -2,6 +2,7 @@
 
 #include <glm/geometric.hpp>
 
+#include "platform/core/Log.h"
 #include "platform/core/Maths.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/Transform.h"
@@ -13,6 +14,10 @@ namespace ic {
 
 void TerrainTool::GenerateBackground() {
     if (!EnableBackground || !BackgroundMaterial) return;
+    if (BackgroundUV.y == 0) {
+        Log::Warning("TerrainTool " + sceneObject().name() +
+                     ": BackgroundUV.y (the wall length per texture repeat) is 0; the wall texture is not repeated");
+    }
     const float halfLength = TerrainLength / 2;
     if (EnableBackgroundBottom) BuildLine(0, TerrainWidth, -halfLength, true, "BackgroundBottom", false);
     if (EnableBackgroundTop) BuildLine(0, TerrainWidth, halfLength, false, "BackgroundTop", false);
@@ -37,14 +42,16 @@ void TerrainTool::BuildStrip(const std::vector<glm::vec3>& points, const std::st
     if (points.size() < 2 || !folder) return;
     std::vector<glm::vec3> vertices;
     std::vector<glm::vec2> uv;
+    // A length per u of 0 would make every u infinite: the texture then stays put along the wall.
+    const float uPerMetre = BackgroundUV.y != 0 ? 1 / BackgroundUV.y : 0;
     float distance = 0;
     for (size_t k = 0; k < points.size(); ++k) {
         if (k > 0) distance += glm::length(points[k] - points[k - 1]);
         const glm::vec3 bottom = points[k] + glm::vec3(0, BackgroundVerticalOffset, 0);
         vertices.push_back(bottom);
         vertices.push_back(bottom + glm::vec3(0, BackgroundHeight, 0));
-        uv.emplace_back(distance / BackgroundUV.y, 0);
-        uv.emplace_back(distance / BackgroundUV.y, BackgroundUV.x);
+        uv.emplace_back(distance * uPerMetre, 0);
+        uv.emplace_back(distance * uPerMetre, BackgroundUV.x);
     }
     std::vector<uint32_t> triangles;
     for (uint32_t r = 0; r + 2 < vertices.size(); r += 2) {

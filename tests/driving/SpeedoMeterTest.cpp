@@ -98,5 +98,20 @@ TEST_F(Speedo, TheSpeedNeedleFollowsAtOnceAndBothStopAtFullScale) {
     EXPECT_NEAR(g.meter->rpmNeedleAngle(), 100.0f, 1e-3f);
 }
 
+// A scene that leaves a full scale at 0 must not turn the needles to NaN or pin them.
+TEST_F(Speedo, AZeroFullScaleLeavesItsNeedleAtRest) {
+    Gauges g = Started();
+    g.meter->maxRPM = 0.0f;
+    g.meter->maxSpeed = 0.0f;
+    for (float reading : {0.0f, 3000.0f}) {
+        SCOPED_TRACE(reading);
+        for (int frame = 0; frame < 5; ++frame) g.meter->ShowReadings(2, reading, reading);
+        EXPECT_EQ(g.meter->rpmNeedleAngle(), SpeedoMeter::kRevZeroAngle);
+        EXPECT_EQ(g.meter->speedNeedleAngle(), SpeedoMeter::kSpeedZeroAngle);
+        EXPECT_FALSE(std::isnan(TurnOf(g.revNeedle)));
+        EXPECT_FALSE(std::isnan(TurnOf(g.speedNeedle)));
+    }
+}
+
 }  // namespace
 }  // namespace ic::test

@@ -183,6 +183,25 @@ TEST_F(MapRoute, TheWheelZoomsAroundThePointer) {
     ExpectNear(ui.targetPosition(), ui.defaultPosition());
 }
 
+// A maximum below the minimum leaves nothing to zoom: the map stays home at the minimum.
+TEST_F(MapRoute, AMaximumBelowTheMinimumHoldsTheMapAtTheMinimum) {
+    MapRouteUI& ui = Build(kScreen, kScreen, {{100, 100}, {150, 100}});
+    ui.minZoom = 2.0f;
+    ui.maxZoom = 1.0f;
+    InputFeed::SetMousePosition({900, 500});
+    for (const float notches : {4.0f, -2.0f}) {
+        SCOPED_TRACE(notches);
+        InputFeed::AddScroll({0, notches});
+        Step();
+        EXPECT_FLOAT_EQ(ui.targetZoom(), 2.0f);
+        ExpectNear(ui.targetPosition(), ui.defaultPosition());
+    }
+    Pinch(kCentre, 200.0f);
+    EXPECT_FLOAT_EQ(ui.targetZoom(), 2.0f);
+    ui.FocusRoute(0, 1);
+    EXPECT_FLOAT_EQ(ui.targetZoom(), 1.8f) << "a route never brings the map closer than 1.8";
+}
+
 TEST_F(MapRoute, TheWheelOutsideTheViewportLeavesTheMapAlone) {
     MapRouteUI& ui = Build({800, 400}, {1000, 800}, {});
     InputFeed::SetMousePosition({100, 100});

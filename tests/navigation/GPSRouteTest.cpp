@@ -281,6 +281,24 @@ TEST_F(RouteFixture, ASpacingNotAboveZeroPlacesNoRouteArrowsAndSaysSoOnce) {
     EXPECT_EQ(route_->routeArrows().size(), 4u);
 }
 
+// 0.001 would put 80,000 arrows on these 80 m; a spacing below an arrow's length is raised to it.
+TEST_F(RouteFixture, ATinySpacingIsRaisedToTheArrowsLengthAndSaysSoOnce) {
+    Chain({{0, 0, 0}, {0, 0, 40}, {0, 0, 80}});
+    City({0, 0, 90});
+    PlaceVehicle({0, 0, -10});
+    route_->arrowSpacing = 0.001f;
+    route_->RequestPath();
+    route_->RequestPath();
+    Step();
+    ASSERT_TRUE(route_->routeBuilt());
+    EXPECT_EQ(route_->routeArrows().size(), 40u) << "20 arrows 2 m apart on each 40 m stretch";
+    int told = 0;
+    for (const LogEntry& e : log_.Entries()) {
+        told += e.level == LogLevel::Warning && e.text.find("arrowSpacing") != std::string::npos;
+    }
+    EXPECT_EQ(told, 1);
+}
+
 // The route retries every frame while no path exists; the log hears of it once per destination.
 TEST_F(RouteFixture, AFailedRouteIsRetriedEachFrameButWarnedOncePerDestination) {
     // Vehicle and both cities nearest the same lone node: never a route.

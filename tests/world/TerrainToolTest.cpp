@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/core/Layers.h"
+#include "platform/core/Log.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/Transform.h"
 #include "platform/physics/MeshCollider.h"
@@ -206,6 +207,16 @@ TEST_F(TerrainStrip, WallsStandOnTheChosenEdgesFacingTheGroundWithTheirTextureSc
         EXPECT_EQ(wall->GetComponent<MeshRenderer>()->sharedMaterial(), wall_);
         EXPECT_EQ(wall->GetComponent<MeshCollider>()->shapeVertices(), mesh.vertices());
     }
+}
+
+TEST_F(TerrainStrip, AZeroWallLengthPerRepeatKeepsTheTextureStillAndSaysSo) {
+    WithWalls();
+    tool_->BackgroundUV = {1, 0};
+    const LogCapture log;
+    tool_->Generate();
+    const Mesh& top = MeshOf(*Built("Background/BackgroundTop"));
+    for (const glm::vec2& uv : top.uv()) ASSERT_EQ(uv.x, 0);
+    EXPECT_TRUE(log.ContainsText("BackgroundUV.y")) << "the tool says why its walls look unscaled";
 }
 
 TEST_F(TerrainStrip, WallsFollowTheirSwitchesAndTheMasterSwitch) {

@@ -41,6 +41,10 @@ int App::Run(const std::vector<std::string>& args) {
         std::cout << CommandLine::Usage();
         return 0;
     }
+    if (!line->CheckPaths(error)) {
+        std::cerr << "intercity: " << error << "\n";
+        return 2;
+    }
     TuneAllocator();
     if (line->logFile && !Log::SetFile(*line->logFile)) {
         std::cerr << "intercity: cannot write the log file " << *line->logFile << "\n";
@@ -57,6 +61,11 @@ int App::Run(const std::vector<std::string>& args) {
     }
     Log::Info("Intercity " IC_VERSION);
     Log::Info("Data folder: " + dataDir.string());
+    const std::optional<DataFolderLock> lock = DataFolderLock::Acquire(dataDir, error);
+    if (!lock) {
+        Log::Error(error);
+        return 1;
+    }
 
     EngineOptions options;
     options.assetsDir = assetsDir;

@@ -1,6 +1,9 @@
 #include "platform/app/CommandLine.h"
 
+#include <unistd.h>
+
 #include <charconv>
+#include <filesystem>
 
 namespace ic {
 namespace {
@@ -37,6 +40,11 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
                 return false;
             }
             out = args[++i];
+            // An empty folder or file name would quietly mean the current folder.
+            if (out.empty()) {
+                error = arg + " needs a value, not an empty one";
+                return false;
+            }
             return true;
         };
         std::string text;
@@ -81,6 +89,27 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
         }
     }
     return line;
+}
+
+bool CommandLine::CheckPaths(std::string& error) const {
+    if (!screenshot) return true;
+    // Found out now rather than after the whole run.
+    const std::filesystem::path file(*screenshot);
+    const std::filesystem::path folder = file.parent_path().empty() ? "." : file.parent_path();
+    std::error_code ignored;
+    if (!std::filesystem::is_directory(folder, ignored)) {
+        error = "--screenshot " + *screenshot + ": the folder " + folder.string() + " does not exist";
+        return false;
+    }
+    if (std::filesystem::is_directory(file, ignored)) {
+        error = "--screenshot " + *screenshot + " is a folder; give a file name";
+        return false;
+    }
+    if (access(folder.c_str(), W_OK) != 0) {
+        error = "--screenshot " + *screenshot + ": cannot write into " + folder.string();
+        return false;
+    }
+    return true;
 }
 
 }  // namespace ic

@@ -21,8 +21,11 @@ struct CommandLine {
 
     std::string firstScene() const { return scene.value_or("Menu"); }
 
-    // Parses argv; on a bad or unknown option returns none and fills error.
+    // Parses argv; on a bad or unknown option, or an empty value, returns none and fills error.
     static std::optional<CommandLine> Parse(const std::vector<std::string>& args, std::string& error);
+    // Whether the files it names can be written (the screenshot's folder exists
+    // and takes files); false with the reason in error.
+    bool CheckPaths(std::string& error) const;
     static std::string Usage();
 };
 

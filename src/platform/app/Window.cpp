@@ -5,6 +5,7 @@
 
 #include <stdexcept>
 
+#include "platform/app/X11Desktop.h"
 #include "platform/core/Log.h"
 
 namespace ic {
@@ -24,6 +25,8 @@ void RequestContext() {
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
     SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 8);
 }
+
+std::string SizeText(glm::ivec2 size) { return std::to_string(size.x) + "x" + std::to_string(size.y); }
 
 std::string GlString(GLenum name) {
     const auto* text = reinterpret_cast<const char*>(glGetString(name));
@@ -63,11 +66,47 @@ Window::~Window() {
 }
 
 void Window::SetFullscreen(bool fullscreen) {
+    if (fullscreen == fullscreen_) return;
+    const bool managed = x11::HasWindowManager(window_);
+    const std::optional<glm::ivec2> wanted = managed ? AskWindowManager(fullscreen) : CoverDisplay(fullscreen);
+    if (!wanted) return;
+    fullscreen_ = fullscreen;
+    const std::string mode = fullscreen ? "Full screen" : "Windowed";
+    // A window manager may still be at work; the X server alone answers at once.
+    const std::optional<glm::ivec2> actual = managed ? std::nullopt : x11::ServerWindowSize(window_);
+    if (actual && *actual != *wanted) {
+        Log::Warning(mode + ": the window stayed " + SizeText(*actual) + " instead of " + SizeText(*wanted));
+    } else {
+        Log::Info(mode + ": " + SizeText(*wanted));
+    }
+}
+
+std::optional<glm::ivec2> Window::AskWindowManager(bool fullscreen) {
     if (SDL_SetWindowFullscreen(window_, fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) {
         Log::Warning(std::string("Cannot change full screen: ") + SDL_GetError());
-        return;
+        return std::nullopt;
     }
-    fullscreen_ = fullscreen;
+    return size();
+}
+
+std::optional<glm::ivec2> Window::CoverDisplay(bool fullscreen) {
+    if (fullscreen) {
+        SDL_Rect display;
+        if (SDL_GetDisplayBounds(SDL_GetWindowDisplayIndex(window_), &display) != 0) {
+            Log::Warning(std::string("Cannot go full screen: ") + SDL_GetError());
+            return std::nullopt;
+        }
+        SDL_GetWindowPosition(window_, &windowed_.position.x, &windowed_.position.y);
+        windowed_.size = size();
+        SDL_SetWindowBordered(window_, SDL_FALSE);
+        SDL_SetWindowPosition(window_, display.x, display.y);
+        SDL_SetWindowSize(window_, display.w, display.h);
+        return glm::ivec2(display.w, display.h);
+    }
+    SDL_SetWindowSize(window_, windowed_.size.x, windowed_.size.y);
+    SDL_SetWindowPosition(window_, windowed_.position.x, windowed_.position.y);
+    SDL_SetWindowBordered(window_, SDL_TRUE);
+    return windowed_.size;
 }
 
 void Window::SetVSync(bool on) {

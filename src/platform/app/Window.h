@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -28,7 +29,9 @@ public:
     Window(const Window&) = delete;
     Window& operator=(const Window&) = delete;
 
-    // Desktop full screen (the display's own mode, no mode switch).
+    // Desktop full screen (the display's own mode, no mode switch). Without a
+    // window manager to ask, a borderless window covers the display instead.
+    // Logs the size it ends with, and why when that is not the one wanted.
     void SetFullscreen(bool fullscreen);
     void ToggleFullscreen() { SetFullscreen(!fullscreen_); }
     bool fullscreen() const { return fullscreen_; }
@@ -50,11 +53,20 @@ public:
     void Present();
 
 private:
+    struct Placement {
+        glm::ivec2 position{0};
+        glm::ivec2 size{0};
+    };
+
     void ApplyVSync(bool on);
+    // Each returns the size it asked for; none when it could not ask.
+    std::optional<glm::ivec2> AskWindowManager(bool fullscreen);
+    std::optional<glm::ivec2> CoverDisplay(bool fullscreen);
 
     SDL_Window* window_ = nullptr;
     void* context_ = nullptr;
     bool fullscreen_ = false;
+    Placement windowed_;
     bool vsyncWanted_ = false;
     bool vsyncActive_ = false;
     std::vector<std::filesystem::path> screenshots_;

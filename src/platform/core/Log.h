@@ -14,8 +14,10 @@ struct LogEntry {
     std::string text;
 };
 
-// The engine's log. Messages go to stderr and, when set, to a log file; tests
-// capture them with LogCapture and check the game's texts verbatim.
+// The engine's log. Messages go to stderr and, when set, to a log file, each
+// line led by the seconds since the program started (the file's first line of
+// a run gives the date); tests capture them with LogCapture and check the
+// game's texts verbatim.
 class Log {
 public:
     static void Info(std::string_view text);
@@ -23,7 +25,8 @@ public:
     static void Error(std::string_view text);
     static void Write(LogLevel level, std::string_view text);
 
-    // Appends every later message to this file; an empty path stops that.
+    // Appends every later message to this file, after a line with today's
+    // date and time; an empty path stops that.
     static bool SetFile(const std::string& path);
     // Messages below this level are not printed to stderr (captures still get them).
     static void SetConsoleLevel(LogLevel level);

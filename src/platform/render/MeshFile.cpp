@@ -38,6 +38,8 @@ public:
     bool U32(uint32_t& v) { return Raw(&v, sizeof v); }
     bool Raw(void* data, size_t size) {
         if (bytes_.size() - at_ < size) return false;
+        // An empty channel's storage may be null, which memcpy must never see.
+        if (size == 0) return true;
         std::memcpy(data, bytes_.data() + at_, size);
         at_ += size;
         return true;

@@ -17,8 +17,8 @@ namespace ic {
 namespace {
 
 // The highlighted tints of the widgets built here, strong enough to show the
-// keyboard and gamepad focus: coloured button faces brighten, the white boxes
-// and handles of toggles and sliders turn warm.
+// keyboard and gamepad focus: coloured button faces brighten, the white
+// handles of sliders and the labels of toggles turn warm.
 constexpr Color kBrightenTint{1.35f, 1.35f, 1.35f, 1.0f};
 constexpr Color kWarmTint{1.0f, 0.8f, 0.3f, 1.0f};
 
@@ -133,9 +133,11 @@ Toggle& UiBuilder::MakeToggle(Transform& parent, const std::string& name, const 
     UiImage& check = MakePanel(background.transform(), "Checkmark", Color(0.16f, 0.45f, 0.85f, 1.0f),
                                UiRectSpec::Centered({0.5f, 0.5f}, {box * 0.6f, box * 0.6f}));
     UiRectSpec text = UiRectSpec::At({0.0f, 0.5f}, {place.size.x - box * 1.3f, box}, {box * 1.3f, 0.0f});
-    MakeLabel(root.transform(), "Label", label, static_cast<int>(box * 0.6f), text, TextAnchor::MiddleLeft);
+    Text& caption =
+        MakeLabel(root.transform(), "Label", label, static_cast<int>(box * 0.6f), text, TextAnchor::MiddleLeft);
     auto* toggle = root.sceneObject().AddComponent<Toggle>();
-    toggle->targetGraphic = &background;
+    // The focus tints the label: a tinted box would read as a check of its own.
+    toggle->targetGraphic = &caption;
     toggle->colors.highlightedColor = kWarmTint;
     toggle->graphic = &check;
     toggle->SetIsOnWithoutNotify(isOn);

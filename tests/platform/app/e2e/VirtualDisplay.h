@@ -7,10 +7,10 @@
 namespace ic::test {
 
 // A private X server (Xvfb, no window manager) on a free display number, with
-// one 1280x720 screen at 24 bits; stopped when this goes.
+// one screen at 24 bits (1280x720 unless asked); stopped when this goes.
 class VirtualDisplay {
 public:
-    VirtualDisplay();
+    explicit VirtualDisplay(int width = 1280, int height = 720);
     ~VirtualDisplay();
     VirtualDisplay(const VirtualDisplay&) = delete;
     VirtualDisplay& operator=(const VirtualDisplay&) = delete;

@@ -9,6 +9,7 @@
 #include "GlDrivers.h"
 #include "TestOutput.h"
 #include "VirtualDisplay.h"
+#include "X11Screen.h"
 #include "platform/app/EventPump.h"
 #include "platform/app/Window.h"
 #include "platform/core/Engine.h"
@@ -36,7 +37,7 @@ public:
 // A window on a private X server, and an engine whose input comes from it.
 class WindowOnDisplay : public ::testing::Test {
 protected:
-    WindowOnDisplay() {
+    explicit WindowOnDisplay(glm::ivec2 screen = {1280, 720}) : display_(screen.x, screen.y) {
         display_.UseInThisProcess();
         std::filesystem::create_directories(assets_.Path() / "scenes");
     }
@@ -125,21 +126,54 @@ TEST_F(WindowOnDisplay, F12SavesAScreenshotIntoTheDataFolder) {
     EXPECT_EQ(saved->GetPixel(10, 10), SkyClear::kSky);
 }
 
-TEST_F(WindowOnDisplay, F11TogglesFullScreenAndTheHubFollowsTheSize) {
+std::string SizeText(glm::ivec2 size) { return std::to_string(size.x) + "x" + std::to_string(size.y); }
+
+// No window manager: SDL alone would report the screen's size for a window that kept its own.
+class FullScreen : public WindowOnDisplay, public ::testing::WithParamInterface<glm::ivec2> {
+protected:
+    FullScreen() : WindowOnDisplay(GetParam()) {}
+
+    // The driver takes a new size at a swap, so the second frame fills the window.
+    void PressF11AndShow() {
+        PushKey(SDL_SCANCODE_F11);
+        for (int frame = 0; frame < 2; ++frame) {
+            engine_->Frame();
+            window_->Present();
+        }
+    }
+};
+
+TEST_P(FullScreen, F11CoversTheScreenAndASecondF11BringsTheWindowBack) {
+    const glm::ivec2 screen = GetParam();
     OpenWindow({640, 360});
     StartEngine();
     engine_->Frame();
     EXPECT_EQ(Input::screenSize(), glm::ivec2(640, 360));
-    PushKey(SDL_SCANCODE_F11);
-    engine_->Frame();
+
+    PressF11AndShow();
     EXPECT_TRUE(window_->fullscreen());
-    engine_->Frame();
-    EXPECT_EQ(window_->size(), glm::ivec2(1280, 720));
-    EXPECT_EQ(Input::screenSize(), glm::ivec2(1280, 720));
-    PushKey(SDL_SCANCODE_F11);
-    engine_->Frame();
+    EXPECT_EQ(window_->drawableSize(), screen);
+    EXPECT_EQ(Input::screenSize(), screen) << "the interface is laid out for what is drawn";
+    const Image covered = X11Screen(display_.name(), screen);
+    covered.SavePng(KeptOutput("fullscreen-" + SizeText(screen) + ".png"));
+    const glm::ivec2 corners[] = {{0, 0}, screen - 1, {screen.x - 1, 0}, {0, screen.y - 1}};
+    for (const glm::ivec2 corner : corners) {
+        EXPECT_EQ(covered.GetPixel(corner.x, corner.y), SkyClear::kSky) << corner.x << "," << corner.y;
+    }
+    EXPECT_TRUE(log_.Contains(LogLevel::Info, "Full screen: " + SizeText(screen)));
+
+    PressF11AndShow();
     EXPECT_FALSE(window_->fullscreen());
+    EXPECT_EQ(window_->drawableSize(), glm::ivec2(640, 360));
+    EXPECT_EQ(Input::screenSize(), glm::ivec2(640, 360));
+    EXPECT_NE(X11Screen(display_.name(), screen).GetPixel(0, 0), SkyClear::kSky)
+        << "the window no longer covers the corner";
+    EXPECT_TRUE(log_.Contains(LogLevel::Info, "Windowed: 640x360"));
+    EXPECT_EQ(log_.Count(LogLevel::Warning), 0);
 }
+
+INSTANTIATE_TEST_SUITE_P(Screens, FullScreen, ::testing::Values(glm::ivec2(1920, 1080), glm::ivec2(1280, 720)),
+                         [](const auto& screen) { return SizeText(screen.param); });
 
 TEST_F(WindowOnDisplay, ClosingTheWindowAsksTheEngineToQuit) {
     OpenWindow({640, 360});

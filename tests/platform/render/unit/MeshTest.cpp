@@ -148,6 +148,23 @@ TEST(MeshFile, RoundTripKeepsEveryChannelAndSubMesh) {
     EXPECT_EQ(back->bounds(), mesh->bounds());
 }
 
+// Empty channels read into empty vectors, whose storage may be null (UBSan
+// catches a copy of nothing into no storage).
+TEST(MeshFile, EmptyMeshAndEmptySubMeshRoundTrip) {
+    std::shared_ptr<Mesh> empty = Mesh::Create("Nothing");
+    empty->SetSubMeshCount(2);
+    std::shared_ptr<Mesh> partly = Triangle();
+    partly->SetSubMeshCount(2);
+    for (const std::shared_ptr<Mesh>& mesh : {empty, partly}) {
+        std::string error;
+        const std::shared_ptr<Mesh> back = MeshFile::Decode(MeshFile::Encode(*mesh), &error);
+        ASSERT_TRUE(back) << mesh->name() << ": " << error;
+        EXPECT_EQ(back->vertices(), mesh->vertices()) << mesh->name();
+        EXPECT_EQ(back->subMeshCount(), 2) << mesh->name();
+        EXPECT_TRUE(back->GetTriangles(1).empty()) << mesh->name();
+    }
+}
+
 TEST(MeshFile, ShortOrForeignBytesAreRefused) {
     const std::vector<uint8_t> good = MeshFile::Encode(*Primitives::Box({1, 1, 1}));
     std::vector<uint8_t> foreign = good;
