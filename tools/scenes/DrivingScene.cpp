@@ -1,9 +1,11 @@
 #include "tools/scenes/DrivingScene.h"
 
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
 #include "core/GameManager.h"
+#include "jobs/SavedRouteGuard.h"
 #include "navigation/GPSManager.h"
 #include "navigation/GPSRoad.h"
 #include "platform/audio/AudioSource.h"
@@ -143,6 +145,9 @@ bool DrivingScene::Build(AuthoringContext& context, const Variant& variant) {
     sources->playOnAwake = false;
     auto* sounds = holder->AddComponent<SoundManager>();
     sounds->clickClip = AudioClipAsset("Sounds/Click");
+    // Before the manager: it spawns at the saved departure when it wakes.
+    auto* guard = holder->AddComponent<SavedRouteGuard>();
+    guard->fallbackRoute.cityTextFile = std::filesystem::path(WorldPlan::kCityListResource).replace_extension().string();
     auto* manager = holder->AddComponent<GameManager>();
     for (const std::string& path : VehicleTemplates::Paths()) {
         manager->Vehicle.emplace_back(context.engine.TemplateStore().Load(path));
