@@ -152,8 +152,9 @@ bool DrivingScene::Build(AuthoringContext& context, const Variant& variant) {
     for (const std::string& path : VehicleTemplates::Paths()) {
         manager->Vehicle.emplace_back(context.engine.TemplateStore().Load(path));
     }
-    Transform& screen = AddScreen(*manager);
+    // The world before the screen: the camera rig gathers the cinematic posts as it wakes.
     if (!AddWorld(context, scene, variant.sceneName, *manager)) return false;
+    Transform& screen = AddScreen(*manager);
     // After the world: the manager gathers the nodes that are live when it wakes.
     auto* gps = SceneObject::Create("GPSManager")->AddComponent<GPSManager>();
     manager->gpsManager = gps;
