@@ -47,10 +47,12 @@ void AddControls(Transform& controlPanel, CameraController& rig, CameraRotate& l
                                          UiRectSpec::At({1.0f, 1.0f}, {220, 60}, {-165, -200}));
     rig.NoCam = &UiBuilder::MakeLabel(name.transform(), "CameraModeText", CameraController::ModeName(rig.mode), 32);
 
+    // Low in the middle, between the wheel and the gear selector: the sides hold
+    // the gauges and the trip panel.
     RectTransform& looks = UiBuilder::MakeRect(controlPanel, "CameraLooks");
-    AddLookButton(looks.transform(), look, "LookLeft", "\u25C0", UiRectSpec::At({0.0f, 0.5f}, {140, 140}, {40, 120}),
+    AddLookButton(looks.transform(), look, "LookLeft", "\u25C0", UiRectSpec::Centered({0.5f, 0.0f}, {140, 140}, {-200, 110}),
                   "KeKiri", "NoKiri");
-    AddLookButton(looks.transform(), look, "LookRight", "\u25B6", UiRectSpec::At({1.0f, 0.5f}, {140, 140}, {-40, 120}),
+    AddLookButton(looks.transform(), look, "LookRight", "\u25B6", UiRectSpec::Centered({0.5f, 0.0f}, {140, 140}, {200, 110}),
                   "KeKanan", "NoKanan");
     looks.sceneObject().SetActive(rig.mode == CameraController::Mode::Driver);
     rig.CameraLooks = &looks.sceneObject();
