@@ -118,6 +118,7 @@ void GameManager::AssignCitiesToGPS(GPSManager* gps) const {
 }
 
 void GameManager::TombolPause() {
+    if (driveEnded_) return;
     SoundManager::playClick();
     if (pausePanel) pausePanel->SetActive(true);
     if (controlPanel) controlPanel->SetActive(false);
@@ -139,6 +140,8 @@ void GameManager::TombolGarage() {
     SoundManager::playClick();
     SceneLoading::LoadMenu();
 }
+
+void GameManager::EndDrive() { driveEnded_ = true; }
 
 void GameManager::TombolMore() { GameConfig::Get().OpenMoreGames(); }
 

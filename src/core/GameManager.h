@@ -44,6 +44,9 @@ public:
     void TombolGarage();
     void TombolMore();
     void ButtonHideControl();
+    // The trip is over and its panel is up: pausing is no longer offered, so
+    // resuming cannot bring the driving controls back under it.
+    void EndDrive();
 
     void SpawnPlayerByRouteStartCity();
     Transform* GetCitySpawn(int startCityIndex, int finishCityIndex) const;
@@ -59,6 +62,7 @@ public:
 private:
     Ref<SceneObject> Player;
     bool isKontrolHidden = false;
+    bool driveEnded_ = false;
 };
 
 }  // namespace ic

@@ -4,13 +4,13 @@
 #include <glm/trigonometric.hpp>
 
 #include "driving/CameraRotate.h"
-#include "driving/GameInput.h"
 #include "platform/core/FieldVisitor.h"
 #include "platform/core/Maths.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/Time.h"
 #include "platform/core/Transform.h"
 #include "platform/render/Camera.h"
+#include "platform/vehicle/VehicleController.h"
 #include "vehicle/VehicleView.h"
 
 namespace ic {
@@ -33,7 +33,10 @@ void CameraAttach::Enable(Transform& /*rig*/, Transform* /*player*/, const glm::
 void CameraAttach::Update(Transform& rig, Transform* player, const glm::vec3& /*offset*/) {
     Transform* seat = attachTarget ? attachTarget.get() : player;
     if (!seat) return;
-    const float wanted = maths::Clamp(GameInput::steerAmount, -1.0f, 1.0f) * turnEffect;
+    // The vehicle's own steering, whichever control feeds it (hub, wheel or tilt).
+    const VehicleController* vehicle = player ? player->sceneObject().GetComponent<VehicleController>() : nullptr;
+    const float steering = vehicle ? vehicle->steerInput() : 0.0f;
+    const float wanted = maths::Clamp(steering, -1.0f, 1.0f) * turnEffect;
     m_headTurn += (wanted - m_headTurn) * maths::Clamp01(smoothSpeed * Time::deltaTime());
     const glm::quat lean = glm::angleAxis(glm::radians(m_headTurn), glm::vec3(0.0f, 1.0f, 0.0f));
     rig.SetPositionAndRotation(seat->position(), seat->rotation() * lean);

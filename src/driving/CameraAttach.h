@@ -7,8 +7,8 @@ namespace ic {
 
 // The driver's eye view: the rig sits on the attach point (the vehicle's
 // driver view point) and turns with it. The driver's head leans into a turn:
-// up to `turnEffect` degrees at full lock, following the steering at
-// `smoothSpeed`. The look buttons turn the camera inside the rig; leaving the
+// up to `turnEffect` degrees at full lock, following the vehicle's steering
+// at `smoothSpeed`. The look buttons turn the camera inside the rig; leaving the
 // view puts it straight again.
 class CameraAttach : public CameraRigMode {
 public:

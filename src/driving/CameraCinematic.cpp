@@ -57,6 +57,9 @@ void CameraCinematic::Update(Transform& rig, Transform* player, const glm::vec3&
     Transform* watched = centerView ? centerView.get() : player;
     if (!watched) return;
     closestPosition = Closest(cameraPositions, watched->position());
+    if (closestPosition && glm::distance(closestPosition->position(), watched->position()) > reach) {
+        closestPosition = nullptr;
+    }
     if (closestPosition) {
         m_onRoadside = false;
         rig.SetPosition(closestPosition->position());

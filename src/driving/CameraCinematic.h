@@ -10,13 +10,15 @@ namespace ic {
 
 // Fixed cameras in the world ("Cinematic" points): the nearest one watches the
 // vehicle, zooming in while it is within 70 units. The zoom runs on real time,
-// so it goes on while the game is paused. With no point in the scene it
-// watches from roadside spots ahead of the vehicle instead, as the look-at
-// view does.
+// so it goes on while the game is paused. With no point within `reach` (out
+// on the highway, or none in the scene) it watches from roadside spots ahead
+// of the vehicle instead, as the look-at view does: a post kilometres away
+// would show nothing.
 class CameraCinematic : public CameraRigMode {
 public:
     Ref<Transform> centerView;  // the point to watch; the vehicle itself when unset
     std::vector<Ref<Transform>> cameraPositions;
+    float reach = 150.0f;
 
     void SetViewConfig(const VehicleView& view) override;
     void Initialize(Transform& rig) override;

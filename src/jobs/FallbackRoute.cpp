@@ -5,7 +5,9 @@
 #include <vector>
 
 #include "jobs/RouteManager.h"
+#include "jobs/RoutePath.h"
 #include "platform/core/FieldVisitor.h"
+#include "platform/core/Log.h"
 #include "platform/core/Prefs.h"
 #include "platform/core/Resources.h"
 
@@ -18,6 +20,20 @@ std::vector<std::string> CityNames(const std::string& resource) {
     return text ? RouteManager::ParseCityList(*text) : std::vector<std::string>();
 }
 
+// Why the saved route cannot be driven on a list of `cityCount` cities; empty when it can.
+std::string Flaw(int cityCount) {
+    const std::string cities = std::to_string(cityCount) + "-city list";
+    for (const char* key : {"Route_StartIndex", "Route_FinishIndex"}) {
+        const int index = Prefs::GetInt(key, 0);
+        if (index < 0 || index >= cityCount) return "city " + std::to_string(index) + " is not on the " + cities;
+    }
+    const size_t names = RoutePath::NameCount(Prefs::GetString("Route_Path", ""));
+    if (names > static_cast<size_t>(cityCount)) {
+        return "its path names " + std::to_string(names) + " cities, more than the " + cities + " holds";
+    }
+    return {};
+}
+
 }  // namespace
 
 void FallbackRoute::Fields(FieldVisitor& f) {
@@ -27,9 +43,25 @@ void FallbackRoute::Fields(FieldVisitor& f) {
     f("incomePerCity", incomePerCity);
 }
 
-void FallbackRoute::SaveIfNone() const {
-    if (Prefs::HasKey("Route_StartIndex") && Prefs::HasKey("Route_FinishIndex")) return;
+void FallbackRoute::SaveUnlessDrivable() const {
     const std::vector<std::string> cities = CityNames(cityTextFile);
+    if (!ReplacedIfSaved(cities)) Save(cities);
+}
+
+void FallbackRoute::ReplaceIfUndrivable() const { ReplacedIfSaved(CityNames(cityTextFile)); }
+
+bool FallbackRoute::ReplacedIfSaved(const std::vector<std::string>& cities) const {
+    if (!Prefs::HasKey("Route_StartIndex") || !Prefs::HasKey("Route_FinishIndex")) return false;
+    if (cities.empty()) return true;
+    const std::string flaw = Flaw(static_cast<int>(cities.size()));
+    if (flaw.empty()) return true;
+    Log::Warning("[FallbackRoute] Saved route refused (" + flaw + "); driving " + std::to_string(startIndex) + " \u2192 " +
+                 std::to_string(finishIndex) + " instead.");
+    Save(cities);
+    return true;
+}
+
+void FallbackRoute::Save(const std::vector<std::string>& cities) const {
     auto nameOf = [&](int index) {
         return index >= 0 && index < static_cast<int>(cities.size()) ? cities[static_cast<size_t>(index)] : std::string();
     };

@@ -3,7 +3,9 @@
 #include <glm/geometric.hpp>
 
 #include "core/CurrencyManager.h"
+#include "core/GameManager.h"
 #include "core/LoadingManager.h"
+#include "driving/GameInput.h"
 #include "jobs/RoutePath.h"
 #include "navigation/GPSManager.h"
 #include "navigation/GPSRoute.h"
@@ -14,6 +16,7 @@
 #include "platform/core/ObjectLifetime.h"
 #include "platform/core/Prefs.h"
 #include "platform/core/SceneObject.h"
+#include "platform/core/SceneQueries.h"
 #include "platform/core/Transform.h"
 #include "platform/ui/Text.h"
 #include "services/ads/RewardedAdManager.h"
@@ -223,6 +226,11 @@ void JobManager::OnJobFinished() {
     if (currentTargetObject_) Destroy(currentTargetObject_.get());
     currentTargetObject_ = nullptr;
     if (ControllPanel) ControllPanel->SetActive(false);
+    // The controls are gone with their panel: the vehicle is held on its brakes.
+    GameInput::ResetAll();
+    GameInput::VehicleBrake(1.0f);
+    GameInput::VehicleHandbrake(1.0f);
+    if (GameManager* game = FindObjectOfType<GameManager>()) game->EndDrive();
     if (FinishPanel) FinishPanel->SetActive(true);
     SetText(finishRewardText, NumberFormat::Format(activeReward_, "N0"));
     UpdateCurrentMoneyUI();

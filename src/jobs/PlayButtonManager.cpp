@@ -104,7 +104,7 @@ void PlayButtonManager::ExecutePlay(const std::string& sceneName, const std::str
     Prefs::SetString("GameType", gameType);
     Prefs::SetInt("TimeCycleSetting", isSimulated ? 0 : 1);
     Prefs::SetFloat("StartTimeSetting", startTime);
-    fallbackRoute.SaveIfNone();
+    fallbackRoute.SaveUnlessDrivable();
     if (IAnalytics* analytics = FindSystem<IAnalytics>()) analytics->LogEvent(eventName);
     Prefs::Save();
     Log::Info("Loading Scene: " + sceneName);

@@ -11,6 +11,9 @@ struct RoutePath {
     // The names in travel order, each trimmed; empty pieces stay, so positions
     // still match city steps. An empty text has no names.
     static std::vector<std::string> Parse(const std::string& path);
+    // How many names Parse would give, without making them: a path is only
+    // split once it is known to fit the city list.
+    static size_t NameCount(const std::string& path);
 };
 
 }  // namespace ic

@@ -110,6 +110,23 @@ TEST_F(CameraCinematicTest, WithoutPointsItWatchesFromTheRoadsideAhead) {
     EXPECT_EQ(rigTransform().position(), post->position());
 }
 
+// Out on the highway the nearest post may be kilometres behind: the roadside
+// view takes over until the car comes within reach of a post again.
+TEST_F(CameraCinematicTest, APostOutOfReachGivesWayToTheRoadsideView) {
+    Transform* post = AddPoint({0, 5, 0});
+    car->SetPosition({0, 0, 2000});
+    Start();
+    Update();
+    EXPECT_EQ(cinematic.closest(), nullptr);
+    EXPECT_LT(glm::distance(rigTransform().position(), car->position()), cinematic.reach);
+    EXPECT_TRUE(Watches(car->position()));
+
+    car->SetPosition({0, 0, cinematic.reach - 10.0f});
+    Update();
+    EXPECT_EQ(cinematic.closest(), post);
+    EXPECT_EQ(rigTransform().position(), post->position());
+}
+
 TEST(CinematicNodeIndex, IsTheSecondWordOfTheName) {
     struct Case {
         const char* name;

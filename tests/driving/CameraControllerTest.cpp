@@ -9,6 +9,7 @@
 #include "platform/core/Maths.h"
 #include "platform/core/ObjectLifetime.h"
 #include "platform/input/Input.h"
+#include "platform/vehicle/VehicleController.h"
 
 namespace ic::test {
 namespace {
@@ -170,15 +171,19 @@ TEST_F(CameraControllerTest, AVehicleWithoutAViewIsFollowedByItsOwnTransform) {
     EXPECT_LT(glm::length(rigTransform().position() - car->position()), 1e-4f);
 }
 
-TEST_F(CameraControllerTest, TheDriversHeadLeansIntoATurn) {
+// The on-screen wheel steers the vehicle without touching the hub: the lean
+// follows what the vehicle steers, not the hub's value.
+TEST_F(CameraControllerTest, TheDriversHeadLeansWithTheVehiclesSteering) {
+    auto* vehicle = car->sceneObject().AddComponent<VehicleController>();
     rig->Player = car;
     rig->mode = Mode::Driver;
     Enable();
-    GameInput::steerAmount = 1.0f;
+    GameInput::steerAmount = -1.0f;
+    vehicle->SetSteerInput(1.0f);
     game_.StepSeconds(4.0);
     EXPECT_NEAR(rig->Driver.headTurn(), 20.0f, 0.1f);
     EXPECT_NEAR(maths::DeltaAngle(0.0f, rigTransform().eulerAngles().y), 20.0f, 0.1f);
-    GameInput::steerAmount = 0.0f;
+    vehicle->SetSteerInput(0.0f);
     game_.StepSeconds(4.0);
     EXPECT_NEAR(maths::DeltaAngle(0.0f, rigTransform().eulerAngles().y), 0.0f, 0.1f);
 }

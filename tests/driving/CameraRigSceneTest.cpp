@@ -4,6 +4,7 @@
 
 #include <glm/geometric.hpp>
 
+#include "core/GameManager.h"
 #include "driving/CameraController.h"
 #include "driving/CameraRotate.h"
 #include "driving/CinematicNode.h"
@@ -59,7 +60,6 @@ TEST_F(CameraRigScene, HoldsTheMainCameraFindsTheCinematicPointsAndTheCarsAnchor
         const auto* node = point->sceneObject().GetComponent<CinematicNode>();
         ASSERT_NE(node, nullptr) << point->name();
         EXPECT_GE(node->NodeIndex(), 0) << point->name();
-        EXPECT_LE(point->position().z, 1000.0f) << point->name();
     }
 
     ASSERT_NE(player, nullptr);
@@ -72,6 +72,24 @@ TEST_F(CameraRigScene, HoldsTheMainCameraFindsTheCinematicPointsAndTheCarsAnchor
     EXPECT_GT(view->driverView->localPosition().y, view->centerView->localPosition().y);
     EXPECT_NEAR(view->viewDistance, 10.0f, 0.5f);
     EXPECT_NEAR(view->viewHeight, 3.5f, 0.2f);
+}
+
+// Every city has its posts: from any departure the cinematic view watches the
+// car from close by, not from a post in another city beyond the far clip.
+TEST_F(CameraRigScene, EveryCityHasCinematicPostsWithinReachOfItsSpawnPoint) {
+    ASSERT_TRUE(loaded);
+    ASSERT_NE(rig, nullptr);
+    auto* manager = FindObjectOfType<GameManager>();
+    ASSERT_NE(manager, nullptr);
+    ASSERT_GE(manager->citySpawnPoints.size(), 8u);
+    rig->mode = Mode::Cinematic;
+    game.Step();
+    for (size_t city = 0; city < manager->citySpawnPoints.size(); ++city) {
+        const glm::vec3 spawn = manager->citySpawnPoints[city]->position();
+        const Transform* post = CameraCinematic::Closest(rig->Cinematic.cameraPositions, spawn);
+        ASSERT_NE(post, nullptr);
+        EXPECT_LT(glm::distance(post->position(), spawn), rig->Cinematic.reach / 2) << "city " << city;
+    }
 }
 
 TEST_F(CameraRigScene, TheCameraButtonCyclesAndTheSeatViewShowsTheLookButtons) {

@@ -6,7 +6,6 @@
 #include "driving/CameraController.h"
 #include "driving/CameraRotate.h"
 #include "driving/CameraSetting.h"
-#include "driving/CinematicNode.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/Transform.h"
 #include "platform/ui/Button.h"
@@ -22,23 +21,6 @@ namespace ic::author {
 namespace {
 
 const Color kButtonColour(0.12f, 0.14f, 0.18f, 0.7f);
-
-// Camera posts along the first city's main street and the straight the
-// highway leaves it by, alternating sides: over the verge between pavement
-// and house fronts, high enough to look over passing traffic.
-void AddCinematicPoints() {
-    SceneObject* group = AddGroup("CinematicPoints");
-    const float alongTheRoad[] = {-40.0f, 40.0f, 100.0f, 170.0f, 235.0f};
-    int number = 0;
-    for (const float z : alongTheRoad) {
-        ++number;
-        SceneObject* point = SceneObject::Create("Cinematic " + std::to_string(number), &group->transform());
-        point->SetTag("Cinematic");
-        const float side = number % 2 == 1 ? 1.0f : -1.0f;
-        point->transform().SetPosition({side * 8.0f, 5.0f, z});
-        point->AddComponent<CinematicNode>();
-    }
-}
 
 void BindPress(UiEvent<PointerEventData&>& event, Component& target, const std::string& method) {
     PersistentCall call;
@@ -65,10 +47,12 @@ void AddControls(Transform& controlPanel, CameraController& rig, CameraRotate& l
                                          UiRectSpec::At({1.0f, 1.0f}, {220, 60}, {-165, -200}));
     rig.NoCam = &UiBuilder::MakeLabel(name.transform(), "CameraModeText", CameraController::ModeName(rig.mode), 32);
 
+    // Low in the middle, between the wheel and the gear selector: the sides hold
+    // the gauges and the trip panel.
     RectTransform& looks = UiBuilder::MakeRect(controlPanel, "CameraLooks");
-    AddLookButton(looks.transform(), look, "LookLeft", "\u25C0", UiRectSpec::At({0.0f, 0.5f}, {140, 140}, {40, 120}),
+    AddLookButton(looks.transform(), look, "LookLeft", "\u25C0", UiRectSpec::Centered({0.5f, 0.0f}, {140, 140}, {-200, 110}),
                   "KeKiri", "NoKiri");
-    AddLookButton(looks.transform(), look, "LookRight", "\u25B6", UiRectSpec::At({1.0f, 0.5f}, {140, 140}, {-40, 120}),
+    AddLookButton(looks.transform(), look, "LookRight", "\u25B6", UiRectSpec::Centered({0.5f, 0.0f}, {140, 140}, {200, 110}),
                   "KeKanan", "NoKanan");
     looks.sceneObject().SetActive(rig.mode == CameraController::Mode::Driver);
     rig.CameraLooks = &looks.sceneObject();
@@ -77,8 +61,6 @@ void AddControls(Transform& controlPanel, CameraController& rig, CameraRotate& l
 }  // namespace
 
 void AddCameraRig(Transform& controlPanel, GameManager& manager) {
-    // The points first: the rig collects them when it is enabled.
-    AddCinematicPoints();
     SceneObject* rigObject = SceneObject::Create("CameraController");
     rigObject->transform().SetPosition({0.0f, 3.0f, -8.0f});
     SceneObject* camera = AddMainCamera({0.0f, 0.0f, 0.0f}, {0.0f, 0.0f, 0.0f});

@@ -148,9 +148,10 @@ void AddSelector(Transform& panel, TransmissionManager& transmission) {
     }
 }
 
+// Under the lamp buttons and above the trip panel's top edge.
 void AddWarning(Transform& panel, TransmissionManager& transmission) {
     UiImage& warning = UiBuilder::MakePanel(panel, "HandbrakeWarning", Color(0.75f, 0.08f, 0.06f, 0.9f),
-                                            UiRectSpec::At({0.5f, 1.0f}, {640, 96}, {0, -150}));
+                                            UiRectSpec::At({0.5f, 1.0f}, {640, 96}, {0, -200}));
     Rounded(warning);
     warning.raycastTarget = false;
     UiImage& sign = Picture(warning.transform(), "Sign", "Handbrake", UiRectSpec::At({0.0f, 0.5f}, {80, 80}, {60, 0}));

@@ -1,9 +1,11 @@
 #include "tools/scenes/DrivingScene.h"
 
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
 #include "core/GameManager.h"
+#include "jobs/SavedRouteGuard.h"
 #include "navigation/GPSManager.h"
 #include "navigation/GPSRoad.h"
 #include "platform/audio/AudioSource.h"
@@ -143,12 +145,16 @@ bool DrivingScene::Build(AuthoringContext& context, const Variant& variant) {
     sources->playOnAwake = false;
     auto* sounds = holder->AddComponent<SoundManager>();
     sounds->clickClip = AudioClipAsset("Sounds/Click");
+    // Before the manager: it spawns at the saved departure when it wakes.
+    auto* guard = holder->AddComponent<SavedRouteGuard>();
+    guard->fallbackRoute.cityTextFile = std::filesystem::path(WorldPlan::kCityListResource).replace_extension().string();
     auto* manager = holder->AddComponent<GameManager>();
     for (const std::string& path : VehicleTemplates::Paths()) {
         manager->Vehicle.emplace_back(context.engine.TemplateStore().Load(path));
     }
-    Transform& screen = AddScreen(*manager);
+    // The world before the screen: the camera rig gathers the cinematic posts as it wakes.
     if (!AddWorld(context, scene, variant.sceneName, *manager)) return false;
+    Transform& screen = AddScreen(*manager);
     // After the world: the manager gathers the nodes that are live when it wakes.
     auto* gps = SceneObject::Create("GPSManager")->AddComponent<GPSManager>();
     manager->gpsManager = gps;

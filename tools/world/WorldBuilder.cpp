@@ -2,8 +2,11 @@
 
 #include <cmath>
 #include <cstdint>
+#include <iterator>
 #include <random>
+#include <string>
 
+#include "driving/CinematicNode.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/Transform.h"
 #include "platform/physics/BoxCollider.h"
@@ -83,6 +86,21 @@ void WorldBuilder::AddRoad(const WorldPlan::Road& road, RoadBuilds::Kind kind, T
     result_.lanes += 2;
 }
 
+// Camera posts along a city's main street, on alternating sides: over the verge
+// between pavement and house fronts, clear of the lamps, high enough to look over
+// passing traffic.
+void WorldBuilder::AddCinematicPoints(int city, Transform& parent) {
+    constexpr glm::vec3 kPosts[] = {{8.0f, 5.0f, -40.0f}, {-8.0f, 5.0f, 45.0f}, {8.0f, 5.0f, 135.0f}, {-8.0f, 5.0f, -135.0f}};
+    SceneObject* group = SceneObject::Create("CinematicPoints", &parent);
+    int number = city * static_cast<int>(std::size(kPosts));
+    for (const glm::vec3& post : kPosts) {
+        SceneObject* point = SceneObject::Create("Cinematic " + std::to_string(++number), &group->transform());
+        point->SetTag("Cinematic");
+        point->transform().SetPosition(plan_.cities[city].centre + post);
+        point->AddComponent<CinematicNode>();
+    }
+}
+
 Transform* WorldBuilder::AddSpawnPoint(int city, Transform& parent) {
     const glm::vec3 c = plan_.cities[city].centre;
     SceneObject* spawn = SceneObject::Create("City_" + plan_.cities[city].name, &parent);
@@ -159,6 +177,7 @@ void WorldBuilder::BuildCity(int city, Transform& world) {
         WorldGround::AddArea(t, "Depot", {{dx, 0, c.z - 60}, {dx + 60, 0, c.z - 60}, {dx + 60, 0, c.z + 20}, {dx, 0, c.z + 20}},
                              {{3, 0}}, false);
     }
+    AddCinematicPoints(city, t);
     result_.citySpawnPoints.push_back(AddSpawnPoint(city, t));
 }
 

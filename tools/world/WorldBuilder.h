@@ -17,7 +17,7 @@ namespace ic::author {
 
 // Builds a planned world into the scene being authored: roads, city streets,
 // ground and river, buildings, parks and a depot, street lamps, station sites,
-// GPS chains, traffic lanes and the city spawn points.
+// GPS chains, traffic lanes, cinematic camera posts and the city spawn points.
 class WorldBuilder {
 public:
     struct Result {
@@ -36,6 +36,7 @@ private:
     void BuildCity(int city, Transform& world);
     void BuildStretch(int stretch, Transform& world);
     void AddRoad(const WorldPlan::Road& road, RoadBuilds::Kind kind, Transform& parent, int seed);
+    void AddCinematicPoints(int city, Transform& parent);
     Transform* AddSpawnPoint(int city, Transform& parent);
 
     const WorldPlan& plan_;
