@@ -4,6 +4,7 @@
 
 #include "core/GameConfig.h"
 #include "platform/core/ComponentRegistry.h"
+#include "platform/core/Engine.h"
 #include "platform/core/FieldVisitor.h"
 #include "platform/core/Log.h"
 #include "platform/core/Md5.h"
@@ -11,6 +12,7 @@
 #include "platform/core/ObjectLifetime.h"
 #include "platform/core/Prefs.h"
 #include "platform/core/SceneObject.h"
+#include "platform/services/SaveProblemNotice.h"
 #include "platform/ui/Text.h"
 #include "services/ads/RewardedAdManager.h"
 #include "ui/SoundManager.h"
@@ -54,35 +56,84 @@ void CurrencyManager::Awake() {
     RefreshUI();
 }
 
-std::string CurrencyManager::GetSalt() {
+std::optional<std::string> CurrencyManager::GetSalt() {
     const GameConfig& config = GameConfig::Get();
+    // A missing or rejected configuration asset leaves both empty.
+    if (config.PackageName.empty() || config.walletSaltSuffix.size() != kSaltSuffixLength) return std::nullopt;
     return config.PackageName + config.walletSaltSuffix;
 }
 
-std::string CurrencyManager::GenerateMD5(const std::string& input) { return Md5::HexUpper(input + GetSalt()); }
+std::optional<std::string> CurrencyManager::GenerateMD5(const std::string& input) {
+    const std::optional<std::string> salt = GetSalt();
+    if (!salt) return std::nullopt;
+    std::string digest = Md5::HexUpper(input + *salt);
+    if (digest.empty()) return std::nullopt;
+    return digest;
+}
 
 void CurrencyManager::LoadMoney() {
+    if (!CheckGuard()) {
+        // Without a digest the balance can be neither trusted nor refused: show what
+        // is saved and leave it as it is.
+        const int* saved = SavedBalance();
+        coin = saved ? *saved : startMoney;
+        return;
+    }
     if (!Prefs::HasKey(COIN_KEY)) {
         coin = startMoney;
         SaveMoney();
         return;
     }
-    const int value = Prefs::GetInt(COIN_KEY, startMoney);
+    const int* saved = SavedBalance();
     const std::string stored = Prefs::GetString(HASH_KEY, "");
-    if (stored != GenerateMD5(std::to_string(value))) {
-        Log::Warning("Currency data modified! Resetting balance.");
+    if (!saved || stored != GenerateMD5(std::to_string(*saved))) {
+        const std::string was = saved ? std::to_string(*saved) : "unreadable";
+        Log::Warning("Currency data modified! Resetting balance. The saved balance was " + was + "; " +
+                     Prefs::Store().KeepCopyBeforeReset() + ".");
         coin = startMoney;
         SaveMoney();
         return;
     }
-    coin = value;
+    coin = *saved;
+}
+
+const int* CurrencyManager::SavedBalance() {
+    const PrefsValue* saved = Prefs::Store().Find(COIN_KEY);
+    return saved ? std::get_if<int>(saved) : nullptr;
+}
+
+bool CurrencyManager::CheckGuard() {
+    const char* problem = nullptr;
+    const char* told = nullptr;
+    if (!GetSalt()) {
+        problem = "the GameConfig asset is missing or was rejected, so the wallet has no salt";
+        told = "the game's configuration is damaged. Reinstalling the game mends it";
+    } else if (!GenerateMD5(std::to_string(startMoney))) {
+        problem = "the crypto library refuses MD5";
+        told = "this system's crypto library refuses the MD5 digest the wallet uses";
+    }
+    guarded = problem == nullptr;
+    if (guarded) return true;
+    Log::Error(std::string("[CurrencyManager] The balance cannot be checked: ") + problem +
+               ". The saved balance is shown unchecked and nothing is saved until this is mended.");
+    if (auto* notice = FindSystem<SaveProblemNotice>()) {
+        notice->Report(std::string("Your money cannot be checked or saved: ") + told +
+                       ". Your saved balance is left as it is.");
+    }
+    return false;
 }
 
 void CurrencyManager::SaveMoney() {
-    Prefs::SetInt(COIN_KEY, coin);
-    Prefs::SetString(HASH_KEY, GenerateMD5(std::to_string(coin)));
-    Prefs::Save();
     RefreshUI();
+    if (!guarded) return;
+    const std::optional<std::string> digest = GenerateMD5(std::to_string(coin));
+    if (!digest) {
+        Log::Error("[CurrencyManager] The balance's digest cannot be computed; the balance is not saved");
+        return;
+    }
+    Prefs::SetInt(COIN_KEY, coin);
+    Prefs::SetString(HASH_KEY, *digest);
+    Prefs::Save();
 }
 
 void CurrencyManager::AddMoney(int amount) {
@@ -136,6 +187,10 @@ void CurrencyManager::WatchAdButton() {
 }
 
 void CurrencyManager::ResetAllData() {
+    if (!guarded) {
+        Log::Warning("[CurrencyManager] The saved balance cannot be checked, so it is not reset");
+        return;
+    }
     Prefs::DeleteKey(COIN_KEY);
     Prefs::DeleteKey(HASH_KEY);
     Prefs::Save();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "platform/core/Component.h"
@@ -37,14 +38,22 @@ public:
     void WatchAdButton();
     void ResetAllData();
 
-    static std::string GenerateMD5(const std::string& input);
-    static std::string GetSalt();
+    static constexpr size_t kSaltSuffixLength = 14;
+    // None when the configuration gives no salt or the crypto library refuses MD5.
+    static std::optional<std::string> GenerateMD5(const std::string& input);
+    // The application identifier and the suffix; none without a valid configuration.
+    static std::optional<std::string> GetSalt();
 
 private:
     void LoadMoney();
     void SaveMoney();
+    // False, reported, when no digest can be made: then nothing is judged or saved.
+    bool CheckGuard();
+    // The saved balance; none when it is missing or not a whole number.
+    static const int* SavedBalance();
 
     int coin = 0;
+    bool guarded = false;
 };
 
 }  // namespace ic

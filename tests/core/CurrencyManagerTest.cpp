@@ -1,10 +1,17 @@
 #include <gtest/gtest.h>
+#include <openssl/evp.h>
+
+#include <filesystem>
+#include <fstream>
 
 #include "core/CurrencyManager.h"
 #include "platform/core/Md5.h"
 #include "platform/core/ObjectLifetime.h"
 #include "platform/core/Prefs.h"
+#include "platform/core/Resources.h"
+#include "platform/core/SqlitePrefsStore.h"
 #include "platform/core/SceneObject.h"
+#include "platform/services/SaveProblemNotice.h"
 #include "platform/services/ScriptedAds.h"
 #include "platform/ui/Text.h"
 #include "services/ads/RewardedAdManager.h"
@@ -14,7 +21,9 @@ namespace ic::test {
 namespace {
 
 // The digest the wallet writes: the balance's decimal text, then the salt.
-std::string Digest(int balance) { return Md5::HexUpper(std::to_string(balance) + CurrencyManager::GetSalt()); }
+std::string Digest(int balance) {
+    return Md5::HexUpper(std::to_string(balance) + CurrencyManager::GetSalt().value_or("no salt"));
+}
 
 CurrencyManager* NewWallet(SceneObject** modal = nullptr) {
     SceneObject* holder = SceneObject::Create("Wallet");
@@ -30,7 +39,7 @@ CurrencyManager* NewWallet(SceneObject** modal = nullptr) {
 
 TEST(Wallet, TheSaltIsTheApplicationIdentifierAndAFourteenCharacterSuffix) {
     HeadlessGame game;
-    const std::string salt = CurrencyManager::GetSalt();
+    const std::string salt = CurrencyManager::GetSalt().value_or("");
     EXPECT_EQ(salt.rfind("com.intercity.game", 0), 0u);
     EXPECT_EQ(salt.size(), std::string("com.intercity.game").size() + 14);
 }
@@ -54,7 +63,7 @@ TEST_P(WalletLoad, ReadsTheBalanceOnlyWhenItsDigestMatches) {
     HeadlessGame game({.prefs = saved});
     CurrencyManager* wallet = NewWallet();
     EXPECT_EQ(wallet->GetMoney(), c.balance);
-    EXPECT_EQ(game.Log().Contains(LogLevel::Warning, "Currency data modified! Resetting balance."), c.tampered);
+    EXPECT_EQ(game.Log().ContainsText("Currency data modified! Resetting balance. The saved balance was "), c.tampered);
     EXPECT_EQ(Prefs::GetInt("Local_Coin", -1), c.balance);
     EXPECT_EQ(Prefs::GetString("Local_Coin_Hash", ""), Digest(c.balance));
 }
@@ -77,8 +86,104 @@ INSTANTIATE_TEST_SUITE_P(
         LoadCase{"LowerCaseDigest",
                  [] { return std::vector<PrefsEntry>{{"Local_Coin", 4321}, {"Local_Coin_Hash", Lower(Digest(4321))}}; },
                  10000, true},
-        LoadCase{"MissingDigest", [] { return std::vector<PrefsEntry>{{"Local_Coin", 4321}}; }, 10000, true}),
+        LoadCase{"MissingDigest", [] { return std::vector<PrefsEntry>{{"Local_Coin", 4321}}; }, 10000, true},
+        LoadCase{"BalanceOfAnotherType",
+                 [] { return std::vector<PrefsEntry>{{"Local_Coin", std::string("10000")}, {"Local_Coin_Hash", Digest(10000)}}; },
+                 10000, true}),
     [](const auto& param) { return std::string(param.param.name); });
+
+// Saved state the wallet must leave alone when it cannot make a digest.
+std::vector<PrefsEntry> SavedBalance(int balance) {
+    HeadlessGame probe;  // the salt comes from the built configuration
+    return {{"Local_Coin", balance}, {"Local_Coin_Hash", Digest(balance)}};
+}
+
+void ExpectUntouched(HeadlessGame& game, const std::vector<PrefsEntry>& saved) {
+    EXPECT_FALSE(game.Log().ContainsText("Currency data modified!"));
+    EXPECT_TRUE(game.Log().ContainsText("[CurrencyManager] The balance cannot be checked: "));
+    EXPECT_EQ(Prefs::HasKey("Local_Coin"), !saved.empty());
+    for (const auto& [key, value] : saved) EXPECT_EQ(*Prefs::Store().Find(key), value) << key;
+}
+
+TEST(Wallet, WithoutASaltTheSavedBalanceIsLeftAloneAndThePlayerIsTold) {
+    struct Case {
+        const char* name;
+        const char* config;  // nullptr: no configuration asset at all
+    };
+    const Case cases[] = {
+        {"missing", nullptr},
+        {"a short salt suffix", R"({"PackageName": "com.intercity.game", "walletSaltSuffix": "short"})"},
+    };
+    for (const Case& c : cases) {
+        for (const std::vector<PrefsEntry>& saved : {SavedBalance(4321), std::vector<PrefsEntry>{}}) {
+            SCOPED_TRACE(std::string(c.name) + (saved.empty() ? ", first run" : ", a saved balance"));
+            HeadlessGame game({.prefs = saved});
+            auto owned = std::make_unique<SaveProblemNotice>();
+            SaveProblemNotice* notice = owned.get();
+            game.engine().AddSystem(std::move(owned));
+            TempDir resources;
+            if (c.config) std::ofstream(resources.Path() / "GameConfig.json") << c.config;
+            Resources::SetRoot(resources.Path());
+
+            CurrencyManager* wallet = NewWallet();
+            EXPECT_EQ(wallet->GetMoney(), saved.empty() ? 10000 : 4321);
+            wallet->AddMoney(500);
+            EXPECT_TRUE(wallet->SpendMoney(100));
+            wallet->ResetAllData();
+            ExpectUntouched(game, saved);
+            game.Step();
+            ASSERT_TRUE(notice->showing());
+            EXPECT_NE(game.Find("SaveProblem/Card/Problem")->GetComponent<Text>()->text.find(
+                          "Your money cannot be checked or saved: the game's configuration is damaged."),
+                      std::string::npos);
+        }
+    }
+}
+
+// A crypto policy that bans MD5 (as FIPS mode does) for as long as it lives.
+struct Md5Banned {
+    Md5Banned() { EVP_default_properties_enable_fips(nullptr, 1); }
+    ~Md5Banned() { EVP_default_properties_enable_fips(nullptr, 0); }
+};
+
+TEST(Wallet, ARefusedDigestLeavesTheSavedBalanceAlone) {
+    const std::vector<PrefsEntry> saved = SavedBalance(4321);
+    HeadlessGame game({.prefs = saved});
+    const Md5Banned banned;
+    CurrencyManager* wallet = NewWallet();
+    EXPECT_EQ(wallet->GetMoney(), 4321);
+    wallet->AddMoney(500);
+    ExpectUntouched(game, saved);
+    EXPECT_TRUE(game.Log().ContainsText("the crypto library refuses MD5"));
+}
+
+TEST(Wallet, AResetForTamperingKeepsACopyOfTheSavedValues) {
+    TempDir data;
+    const std::string path = (data.Path() / "prefs.sqlite").string();
+    {
+        SqlitePrefsStore seeded(path);
+        seeded.SetInt("Local_Coin", 999999);
+        seeded.SetString("Local_Coin_Hash", "not the digest");
+        ASSERT_TRUE(seeded.Save());
+    }
+    HeadlessGame game;
+    Prefs::Install(std::make_unique<SqlitePrefsStore>(path));
+    CurrencyManager* wallet = NewWallet();
+    EXPECT_EQ(wallet->GetMoney(), 10000);
+
+    std::vector<std::filesystem::path> copies;
+    for (const auto& entry : std::filesystem::directory_iterator(data.Path())) {
+        if (entry.path().filename().string().starts_with("prefs.sqlite.before-reset-")) copies.push_back(entry.path());
+    }
+    ASSERT_EQ(copies.size(), 1u);
+    EXPECT_TRUE(game.Log().Contains(LogLevel::Warning,
+                                    "Currency data modified! Resetting balance. The saved balance was 999999; the saved "
+                                    "values as they were are kept in " + copies[0].string() + "."));
+    const SqlitePrefsStore copy(copies[0].string());
+    EXPECT_EQ(copy.GetInt("Local_Coin"), 999999);
+    EXPECT_EQ(copy.GetString("Local_Coin_Hash"), "not the digest");
+    Prefs::Shutdown();
+}
 
 TEST(Wallet, SpendAndAddBoundaries) {
     HeadlessGame game;

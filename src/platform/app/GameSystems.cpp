@@ -7,6 +7,7 @@
 #include "platform/services/DesktopConsent.h"
 #include "platform/services/HouseAds.h"
 #include "platform/services/LocalAnalytics.h"
+#include "platform/services/SaveProblemNotice.h"
 #include "platform/ui/UiSystem.h"
 
 namespace ic {
@@ -18,6 +19,7 @@ GameSystems AddGameSystems(Engine& engine, std::unique_ptr<EngineSystem> input, 
     auto ui = std::make_unique<UiSystem>();
     systems.ui = ui.get();
     engine.AddSystem(std::move(ui));
+    engine.AddSystem(std::make_unique<SaveProblemNotice>());
     engine.AddSystem(std::make_unique<LocalDevice>(engine.dataDir()));
     auto consent = std::make_unique<DesktopConsent>(engine.dataDir());
     const IConsent* askedFirst = consent.get();

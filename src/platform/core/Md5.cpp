@@ -1,5 +1,6 @@
 #include "platform/core/Md5.h"
 
+#include <openssl/err.h>
 #include <openssl/evp.h>
 
 #include "platform/core/Log.h"
@@ -10,6 +11,8 @@ std::string Md5::HexUpper(std::string_view bytes) {
     unsigned char digest[EVP_MAX_MD_SIZE];
     unsigned int length = 0;
     if (EVP_Digest(bytes.data(), bytes.size(), digest, &length, EVP_md5(), nullptr) != 1) {
+        // The refusal stays on OpenSSL's error queue unless it is taken off.
+        ERR_clear_error();
         Log::Error("[Md5] The MD5 digest is not available.");
         return {};
     }

@@ -27,4 +27,6 @@ void MemoryPrefsStore::DeleteAll() { values_.clear(); }
 
 bool MemoryPrefsStore::Save() { return true; }
 
+std::string MemoryPrefsStore::KeepCopyBeforeReset() { return "prefs live in memory only, so there is no file to copy"; }
+
 }  // namespace ic

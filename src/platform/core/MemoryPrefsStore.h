@@ -24,6 +24,7 @@ public:
     void DeleteKey(const std::string& key) override;
     void DeleteAll() override;
     bool Save() override;
+    std::string KeepCopyBeforeReset() override;
 
 private:
     void Seed(std::span<const PrefsEntry> entries);

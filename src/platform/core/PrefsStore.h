@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <utility>
 #include <variant>
@@ -37,7 +38,14 @@ public:
     void SetFloat(const std::string& key, float value) { Set(key, PrefsValue(value)); }
     void SetString(const std::string& key, const std::string& value) { Set(key, PrefsValue(value)); }
 
-    bool HasKey(const std::string& key) const { return Find(key) != nullptr; }
+    // Also true for a key whose saved value could not be read: that one reads as the default.
+    virtual bool HasKey(const std::string& key) const { return Find(key) != nullptr; }
+
+    // Why progress is not being saved, in words for the player; none while saves work.
+    virtual std::optional<std::string> SaveProblem() const { return std::nullopt; }
+    // Copies the saved state as it is now, before the game resets part of it; what
+    // was done, as a phrase for the log line of that reset.
+    virtual std::string KeepCopyBeforeReset() = 0;
 
 private:
     template <class T>

@@ -1,6 +1,11 @@
 #include "platform/services/DesktopConsent.h"
 
+#include <exception>
 #include <fstream>
+#include <iterator>
+#include <optional>
+#include <string>
+#include <system_error>
 
 #include <nlohmann/json.hpp>
 
@@ -13,6 +18,45 @@
 #include "platform/ui/UiImage.h"
 
 namespace ic {
+namespace {
+
+// The saved answer; none when the player has not answered yet, or when the file
+// cannot be read as an answer (then `problem` says why).
+std::optional<bool> ReadSavedAnswer(const std::filesystem::path& file, std::string& problem) {
+    std::error_code error;
+    const std::filesystem::file_type type = std::filesystem::status(file, error).type();
+    if (type == std::filesystem::file_type::not_found) return std::nullopt;
+    if (type != std::filesystem::file_type::regular) {
+        problem = error ? error.message() : "it is not a file";
+        return std::nullopt;
+    }
+    std::string text;
+    try {
+        std::ifstream in(file, std::ios::binary);
+        if (!in) {
+            problem = "it cannot be opened";
+            return std::nullopt;
+        }
+        text.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    } catch (const std::exception& failure) {
+        // The standard library throws from a read that fails half-way.
+        problem = failure.what();
+        return std::nullopt;
+    }
+    const nlohmann::json saved = nlohmann::json::parse(text, nullptr, false);
+    if (saved.is_discarded()) {
+        problem = "it is not JSON";
+        return std::nullopt;
+    }
+    const auto agreed = saved.is_object() ? saved.find("agreed") : saved.end();
+    if (agreed == saved.end() || !agreed->is_boolean()) {
+        problem = "it holds no yes-or-no answer";
+        return std::nullopt;
+    }
+    return agreed->get<bool>();
+}
+
+}  // namespace
 
 class DesktopConsent::QuestionForm final : public IConsent::Form {
 public:
@@ -26,14 +70,14 @@ private:
 };
 
 DesktopConsent::DesktopConsent(std::filesystem::path dataDir) : file_(std::move(dataDir) / "consent.json") {
-    std::ifstream in(file_);
-    if (!in) return;
-    try {
-        const nlohmann::json saved = nlohmann::json::parse(in);
-        agreed_ = saved.at("agreed").get<bool>();
+    std::string problem;
+    const std::optional<bool> saved = ReadSavedAnswer(file_, problem);
+    if (saved) {
+        agreed_ = *saved;
         answered_ = true;
-    } catch (const nlohmann::json::exception&) {
-        Log::Warning("The saved ad consent could not be read; the game asks again");
+    } else if (!problem.empty()) {
+        Log::Warning("The saved ad consent in " + file_.string() + " could not be read (" + problem +
+                     "); the game asks again");
     }
 }
 

@@ -7,6 +7,7 @@
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <csignal>
 #include <filesystem>
@@ -14,7 +15,13 @@
 #include <functional>
 #include <iterator>
 #include <limits>
+#include <memory>
 #include <random>
+#include <thread>
+
+#include <fcntl.h>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -93,7 +100,7 @@ TEST(SqlitePrefsStore, CreatesMissingFoldersAndKeepsNaN) {
     EXPECT_TRUE(std::isnan(store.GetFloat("farClip", 1.0f)));
 }
 
-TEST(SqlitePrefsStore, HandEditedRowsOfTheWrongFormAreSkippedWithAWarning) {
+TEST(SqlitePrefsStore, HandEditedRowsOfTheWrongFormReadAsTheDefaultWithAWarning) {
     test::TempDir dir;
     const std::string path = dir.File("prefs.sqlite");
     { SqlitePrefsStore created(path); }
@@ -104,17 +111,24 @@ TEST(SqlitePrefsStore, HandEditedRowsOfTheWrongFormAreSkippedWithAWarning) {
     SqlitePrefsStore store(path);
     EXPECT_EQ(store.GetInt("Local_Coin"), 250);
     for (const char* key : {"Text", "Huge", "Blob", "Word"}) {
-        EXPECT_FALSE(store.HasKey(key)) << key;
+        EXPECT_TRUE(store.HasKey(key)) << key;
+        EXPECT_EQ(store.GetInt(key, -7), -7) << key;
         EXPECT_TRUE(log.ContainsText("\"" + std::string(key) + "\"")) << key;
     }
     EXPECT_EQ(log.Count(LogLevel::Warning), 4);
     EXPECT_TRUE(MovedAside(dir).empty());
+    store.SetInt("Text", 7);
+    store.DeleteKey("Huge");
+    EXPECT_TRUE(store.Save());
+    const SqlitePrefsStore reread(path);
+    EXPECT_EQ(reread.GetInt("Text"), 7);
+    EXPECT_FALSE(reread.HasKey("Huge"));
 }
 
 TEST(SqlitePrefsStore, FailedSaveLogsAndKeepsTheChangesForTheNextSave) {
     test::TempDir dir;
     const std::string path = dir.File("prefs.sqlite");
-    SqlitePrefsStore store(path);
+    SqlitePrefsStore store(path, std::chrono::milliseconds(100));
     store.SetInt("Local_Coin", 900);
     store.DeleteKey("Route_Path");
 
@@ -125,11 +139,35 @@ TEST(SqlitePrefsStore, FailedSaveLogsAndKeepsTheChangesForTheNextSave) {
         LogCapture log;
         EXPECT_FALSE(store.Save());
         EXPECT_TRUE(log.ContainsText("[Prefs] Saving " + path + " failed (database is locked)"));
+        EXPECT_EQ(store.SaveProblem().value_or(""), "Saving to " + path + " failed: another program has it locked. The "
+                                                     "game tries again at the next save; until one works, new progress "
+                                                     "is not kept.");
     }
     EXPECT_EQ(sqlite3_exec(other, "COMMIT", nullptr, nullptr, nullptr), SQLITE_OK);
     sqlite3_close(other);
 
     EXPECT_TRUE(store.Save());
+    EXPECT_FALSE(store.SaveProblem());
+    EXPECT_EQ(SqlitePrefsStore(path).GetInt("Local_Coin"), 900);
+}
+
+TEST(SqlitePrefsStore, ASaveWaitsForAnotherProgramsShortWrite) {
+    test::TempDir dir;
+    const std::string path = dir.File("prefs.sqlite");
+    SqlitePrefsStore store(path);
+    store.SetInt("Local_Coin", 900);
+
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open(path.c_str(), &other), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+    std::thread release([other] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        sqlite3_exec(other, "COMMIT", nullptr, nullptr, nullptr);
+    });
+    EXPECT_TRUE(store.Save());
+    release.join();
+    sqlite3_close(other);
+    EXPECT_FALSE(store.SaveProblem());
     EXPECT_EQ(SqlitePrefsStore(path).GetInt("Local_Coin"), 900);
 }
 
@@ -145,8 +183,151 @@ TEST(SqlitePrefsStore, AFileThatCannotBeOpenedLeavesAWorkingMemoryStore) {
     EXPECT_EQ(store.GetInt("Local_Coin"), 3);
     EXPECT_FALSE(store.Save());
     EXPECT_TRUE(log.ContainsText("[Prefs] Cannot save " + path));
+    EXPECT_EQ(store.SaveProblem().value_or(""), "The save file " + path + " cannot be read: a folder has taken its "
+                                                 "name. Your saved progress is not loaded, and nothing from this "
+                                                 "session will be kept.");
     EXPECT_TRUE(fs::is_directory(path));
     EXPECT_TRUE(MovedAside(dir).empty());
+}
+
+// The file system's immutable flag: not even root writes through it, unlike a
+// missing write permission. Cleared again when it goes.
+class ImmutableFlag {
+public:
+    explicit ImmutableFlag(const fs::path& path) : path_(path) { set_ = Change(true); }
+    ~ImmutableFlag() {
+        if (set_) Change(false);
+    }
+    ImmutableFlag(const ImmutableFlag&) = delete;
+    ImmutableFlag& operator=(const ImmutableFlag&) = delete;
+    bool set() const { return set_; }
+
+private:
+    bool Change(bool on) const {
+        const int fd = open(path_.c_str(), O_RDONLY | O_NONBLOCK);
+        if (fd < 0) return false;
+        int flags = 0;
+        bool ok = ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0;
+        flags = on ? (flags | FS_IMMUTABLE_FL) : (flags & ~FS_IMMUTABLE_FL);
+        ok = ok && ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0;
+        close(fd);
+        return ok;
+    }
+
+    fs::path path_;
+    bool set_ = false;
+};
+
+// Another program that keeps the file locked for itself while it lives.
+class ExclusiveHolder {
+public:
+    explicit ExclusiveHolder(const std::string& path) {
+        EXPECT_EQ(sqlite3_open(path.c_str(), &db_), SQLITE_OK);
+        EXPECT_EQ(sqlite3_exec(db_, "PRAGMA locking_mode=EXCLUSIVE; BEGIN IMMEDIATE; COMMIT", nullptr, nullptr, nullptr),
+                  SQLITE_OK);
+    }
+    ~ExclusiveHolder() { sqlite3_close(db_); }
+    ExclusiveHolder(const ExclusiveHolder&) = delete;
+    ExclusiveHolder& operator=(const ExclusiveHolder&) = delete;
+
+private:
+    sqlite3* db_ = nullptr;
+};
+
+TEST(SqlitePrefsStore, AFileThatCannotBeWrittenStillGivesItsSavedValues) {
+    struct Case {
+        const char* name;
+        const char* why;
+        // What keeps it blocked while it lives; none when this machine cannot block it so.
+        std::function<std::shared_ptr<void>(const test::TempDir& dir, const std::string& path)> block;
+    };
+    auto immutable = [](const fs::path& path) -> std::shared_ptr<void> {
+        auto flag = std::make_shared<ImmutableFlag>(path);
+        return flag->set() ? flag : nullptr;
+    };
+    const Case cases[] = {
+        {"a read-only file", "it is read-only",
+         [&](const test::TempDir&, const std::string& path) { return immutable(path); }},
+        {"a read-only folder", "the folder it is in is read-only",
+         [&](const test::TempDir& dir, const std::string&) { return immutable(dir.Path()); }},
+        {"an exclusive lock", "another program has it locked",
+         [](const test::TempDir&, const std::string& path) { return std::make_shared<ExclusiveHolder>(path); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        test::TempDir dir;
+        const std::string path = dir.File("prefs.sqlite");
+        {
+            SqlitePrefsStore seed(path);
+            seed.SetInt("Local_Coin", 4321);
+            ASSERT_TRUE(seed.Save());
+        }
+        const std::string before = ReadBytes(path);
+        {
+            const std::shared_ptr<void> blocked = c.block(dir, path);
+            if (!blocked) GTEST_SKIP() << "this file system has no immutable flag";
+            LogCapture log;
+            SqlitePrefsStore store(path, std::chrono::milliseconds(100));
+            EXPECT_TRUE(store.IsOpen());
+            EXPECT_FALSE(store.IsWritable());
+            EXPECT_EQ(store.GetInt("Local_Coin"), 4321);
+            EXPECT_EQ(store.SaveProblem().value_or(""), "The save file " + path + " cannot be written: " + c.why +
+                                                             ". Your saved progress was loaded, but nothing from this "
+                                                             "session will be kept.");
+            EXPECT_TRUE(log.ContainsText("[Prefs] Cannot write " + path));
+            store.SetInt("Local_Coin", 10000);
+            EXPECT_FALSE(store.Save());
+        }
+        EXPECT_EQ(ReadBytes(path), before);
+        EXPECT_TRUE(MovedAside(dir).empty());
+        EXPECT_EQ(SqlitePrefsStore(path).GetInt("Local_Coin"), 4321);
+    }
+}
+
+TEST(SqlitePrefsStoreProcess, ChangesLeftInTheWalAreCopiedBeforeTheyAreApplied) {
+    test::TempDir dir;
+    const std::string path = dir.File("prefs.sqlite");
+    {
+        SqlitePrefsStore seed(path);
+        seed.SetInt("Local_Coin", 10000);
+        ASSERT_TRUE(seed.Save());
+    }
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        SqlitePrefsStore store(path);
+        store.SetInt("Local_Coin", 77);
+        _exit(store.Save() ? 0 : 1);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_EQ(WEXITSTATUS(status), 0);
+    const std::string file = ReadBytes(path);
+    const std::string wal = ReadBytes(path + "-wal");
+    ASSERT_GT(wal.size(), 32u);
+
+    LogCapture log;
+    SqlitePrefsStore store(path);
+    EXPECT_EQ(store.GetInt("Local_Coin"), 77);
+    EXPECT_EQ(log.Count(LogLevel::Warning), 1);
+    EXPECT_TRUE(log.ContainsText("[Prefs] " + path + "-wal holds changes that never reached " + path));
+    EXPECT_TRUE(log.ContainsText("kept both files as they were in " + path + ".before-recovery before applying them"));
+    EXPECT_EQ(ReadBytes(path + ".before-recovery"), file);
+    EXPECT_EQ(ReadBytes(path + ".before-recovery-wal"), wal);
+}
+
+TEST(SqlitePrefsStore, ACopyBeforeAResetHoldsTheLastSavedState) {
+    test::TempDir dir;
+    const std::string path = dir.File("prefs.sqlite");
+    SqlitePrefsStore store(path);
+    store.SetInt("Local_Coin", 5);
+    ASSERT_TRUE(store.Save());
+    store.SetInt("Local_Coin", 6);  // not saved: not part of the copy
+    const std::string done = store.KeepCopyBeforeReset();
+    const std::string kept = "the saved values as they were are kept in ";
+    ASSERT_EQ(done.rfind(kept + path + ".before-reset-", 0), 0u) << done;
+    EXPECT_EQ(SqlitePrefsStore(done.substr(kept.size())).GetInt("Local_Coin"), 5);
+    EXPECT_NE(store.KeepCopyBeforeReset(), done) << "a second copy gets its own name";
 }
 
 struct CorruptionCase {

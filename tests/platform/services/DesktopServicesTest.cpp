@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <functional>
+#include <optional>
+
 #include "platform/core/SceneObject.h"
 #include "platform/core/SceneQueries.h"
 #include "platform/input/Input.h"
@@ -127,6 +131,31 @@ TEST(DesktopConsent, AsksOnceOnAFullScreenQuestion) {
     consent.PollInput();
     EXPECT_EQ(dismissals, 2);
     EXPECT_FALSE(consent.asking());
+}
+
+TEST(DesktopConsent, AnyUnreadableSavedAnswerMeansAskAgain) {
+    struct Case {
+        const char* name;
+        std::function<void(const std::filesystem::path& file)> write;
+    };
+    const Case cases[] = {
+        {"a folder", [](const std::filesystem::path& file) { std::filesystem::create_directories(file / "inside"); }},
+        {"an empty file", [](const std::filesystem::path& file) { std::ofstream{file}; }},
+        {"broken JSON", [](const std::filesystem::path& file) { std::ofstream{file} << "{\"agreed\": tr"; }},
+        {"a list", [](const std::filesystem::path& file) { std::ofstream{file} << "[true]"; }},
+        {"a text answer", [](const std::filesystem::path& file) { std::ofstream{file} << R"({"agreed": "yes"})"; }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        HeadlessGame game;
+        c.write(game.dataDir() / "consent.json");
+        std::optional<DesktopConsent> consent;
+        ASSERT_NO_THROW(consent.emplace(game.dataDir()));
+        EXPECT_EQ(consent->status(), ConsentStatus::Required);
+        EXPECT_FALSE(consent->CanRequestAds());
+        EXPECT_TRUE(game.Log().ContainsText("The saved ad consent in " + (game.dataDir() / "consent.json").string() +
+                                            " could not be read"));
+    }
 }
 
 }  // namespace
