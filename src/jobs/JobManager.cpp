@@ -1,5 +1,7 @@
 #include "jobs/JobManager.h"
 
+#include <limits>
+
 #include <glm/geometric.hpp>
 
 #include "core/CurrencyManager.h"
@@ -19,6 +21,7 @@
 #include "platform/core/SceneQueries.h"
 #include "platform/core/Transform.h"
 #include "platform/ui/Text.h"
+#include "services/ads/AdConsent.h"
 #include "services/ads/RewardedAdManager.h"
 #include "train/JourneyRouteUI.h"
 #include "ui/SoundManager.h"
@@ -34,6 +37,12 @@ constexpr const char* kArrived = "ARRIVED";
 
 void SetText(const Ref<Text>& label, const std::string& text) {
     if (label) label->text = text;
+}
+
+// Twice the income, stopping at the largest int rather than wrapping; the wallet saturates the sum.
+int Doubled(int income) {
+    constexpr int kLargest = std::numeric_limits<int>::max();
+    return income > kLargest / 2 ? kLargest : 2 * income;
 }
 
 }  // namespace
@@ -55,6 +64,7 @@ void JobManager::Fields(FieldVisitor& f) {
     f("nextCityDistanceText", nextCityDistanceText);
     f("destinationDistanceText", destinationDistanceText);
     f("potentialIncomeText", potentialIncomeText);
+    f("claimNoticeText", claimNoticeText);
     f("targetPrefab", targetPrefab);
     f("finishDistance", finishDistance);
     f("cityReachDistance", cityReachDistance);
@@ -233,6 +243,7 @@ void JobManager::OnJobFinished() {
     if (GameManager* game = FindObjectOfType<GameManager>()) game->EndDrive();
     if (FinishPanel) FinishPanel->SetActive(true);
     SetText(finishRewardText, NumberFormat::Format(activeReward_, "N0"));
+    SetText(claimNoticeText, "");
     UpdateCurrentMoneyUI();
 }
 
@@ -251,14 +262,24 @@ void JobManager::ClaimNormal() {
 
 void JobManager::ClaimDoubleWithAds() {
     SoundManager::playClick();
-    if (!CurrencyManager::Instance || rewardClaimed_ || !RewardedAdManager::Instance) return;
+    if (!CurrencyManager::Instance || rewardClaimed_) return;
+    // The panel stays open either way: it tells the player why the button paid nothing.
+    if (!RewardedAdManager::Instance) {
+        SetText(claimNoticeText, "Ads are not available, so the reward cannot be doubled.");
+        return;
+    }
+    if (CurrentAdConsent() == AdConsent::Refused) {
+        SetText(claimNoticeText, "Ads are turned off, so the reward cannot be doubled.");
+        return;
+    }
     Ref<JobManager> self(this);
-    RewardedAdManager::Instance->ShowAd([self] {
+    const bool shown = RewardedAdManager::Instance->ShowAd([self] {
         // The player may have claimed normally while the ad played, or the wallet gone with its scene.
         if (!self || self->rewardClaimed_ || !CurrencyManager::Instance) return;
-        self->Pay(2 * self->activeReward_);
+        self->Pay(Doubled(self->activeReward_));
         self->CloseFinishPanel();
     });
+    SetText(claimNoticeText, shown ? "" : "No ad is ready yet. Try again in a moment.");
 }
 
 void JobManager::CloseFinishPanel() {

@@ -35,6 +35,8 @@ public:
     Ref<Text> nextCityDistanceText;
     Ref<Text> destinationDistanceText;
     Ref<Text> potentialIncomeText;
+    // On the arrival panel: why a double claim could not be had.
+    Ref<Text> claimNoticeText;
     Ref<SceneObject> targetPrefab;
     float finishDistance = 8.0f;
     float cityReachDistance = 30.0f;

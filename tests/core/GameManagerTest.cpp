@@ -11,6 +11,7 @@
 #include "platform/core/Time.h"
 #include "platform/core/Transform.h"
 #include "platform/input/Input.h"
+#include "platform/services/HouseAds.h"
 #include "platform/ui/CanvasGroup.h"
 #include "support/HeadlessGame.h"
 
@@ -161,6 +162,30 @@ TEST(GameManager, EscapeOnlyPausesAndResumeRestoresTimeAndSound) {
     s.manager->TombolGarage();
     EXPECT_EQ(Time::timeScale(), 1.0f);
     EXPECT_EQ(AudioListener::volume(), 1.0f);
+}
+
+TEST(GameManager, EscapeOverAnAdClosesTheAdAndDoesNotPause) {
+    HeadlessGame game;
+    DrivingScene s = Build(game);
+    auto owned = std::make_unique<HouseAds>(nullptr);
+    HouseAds& ads = *owned;
+    game.engine().AddSystem(std::move(owned));
+    std::shared_ptr<LoadedAd> ad;
+    ads.Load(AdFormat::Interstitial, "unit", [&](std::shared_ptr<LoadedAd> loaded, std::optional<std::string>) { ad = loaded; });
+    game.Step(2);
+    ASSERT_NE(ad, nullptr);
+    ad->Show();
+    game.Step();
+    ASSERT_TRUE(ads.showing());
+
+    game.Press(KeyCode::Escape);
+    EXPECT_FALSE(ads.showing());
+    EXPECT_EQ(Time::timeScale(), 1.0f);
+    EXPECT_FALSE(s.pause->activeSelf());
+    // With the ad gone, the next press pauses.
+    game.Press(KeyCode::Escape);
+    EXPECT_EQ(Time::timeScale(), 0.0f);
+    EXPECT_TRUE(s.pause->activeSelf());
 }
 
 TEST(GameManager, HiddenControlsStayTouchableThroughAPause) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include <glm/geometric.hpp>
 
 #include "core/CurrencyManager.h"
@@ -10,7 +12,9 @@
 #include "platform/core/SceneObject.h"
 #include "platform/core/Transform.h"
 #include "platform/services/ScriptedAds.h"
+#include "platform/services/ScriptedConsent.h"
 #include "platform/ui/Text.h"
+#include "services/ads/RewardedAdManager.h"
 #include "train/JourneyRouteUI.h"
 
 namespace ic::test {
@@ -170,6 +174,7 @@ TEST(Trip, TheRouteLeadsOnlyEverToTheTripsDestination) {
 
 enum class Tap { Normal, Double };
 using Show = ScriptedAds::ShowOutcome;
+using Load = ScriptedAds::LoadOutcome;
 
 struct ClaimCase {
     const char* name;
@@ -217,7 +222,53 @@ INSTANTIATE_TEST_SUITE_P(
                       ClaimCase{"AdClosedEarly", true, 1500, Show::ClosedEarly, {Tap::Double}, 0, true, 1},
                       ClaimCase{"DoubleTapOnNormal", true, 1500, Show::Earned, {Tap::Normal, Tap::Normal}, 1500, false, 0},
                       // The ad still plays when the player claims normally behind it: its reward must not pay too.
-                      ClaimCase{"NormalWhileTheAdPlays", true, 1500, Show::Earned, {Tap::Double, Tap::Normal}, 1500, false, 1}),
+                      ClaimCase{"NormalWhileTheAdPlays", true, 1500, Show::Earned, {Tap::Double, Tap::Normal}, 1500, false, 1},
+                      // Twice the income passes the largest int: the wallet fills up instead of getting nothing.
+                      ClaimCase{"DoubleOfTheLargestIncomes", true, 1'500'000'000, Show::Earned, {Tap::Double},
+                                std::numeric_limits<int>::max() - 10000, false, 1},
+                      ClaimCase{"DoubleJustPastTheLargestInt", true, 1'073'741'824, Show::Earned, {Tap::Double},
+                                std::numeric_limits<int>::max() - 10000, false, 1}),
+    [](const auto& param) { return std::string(param.param.name); });
+
+struct NoticeCase {
+    const char* name;
+    bool rewardedAds;
+    bool adsRefused;
+    bool adSpent;  // the held ad was shown and the next one failed to load
+    const char* notice;
+};
+
+void PrintTo(const NoticeCase& c, std::ostream* os) { *os << c.name; }
+
+class DoubleClaimNotice : public ::testing::TestWithParam<NoticeCase> {};
+
+TEST_P(DoubleClaimNotice, TellsThePlayerWhyNothingWasDoubled) {
+    const NoticeCase& c = GetParam();
+    TripScene trip({.rewardedAds = c.rewardedAds});
+    if (c.adsRefused) trip.game.Consent().Script(ConsentStatus::Obtained, false, false);
+    trip.game.Step(3);
+    if (c.adSpent) {
+        trip.game.Ads().QueueLoads(AdFormat::Rewarded, {Load::Failed});
+        trip.game.Ads().SetShowOutcome(AdFormat::Rewarded, Show::ClosedEarly);
+        trip.ads->ShowAd(nullptr);
+        trip.game.Step(5);
+    }
+    trip.Arrive();
+    EXPECT_EQ(trip.job->claimNoticeText->text, "");
+    trip.job->ClaimDoubleWithAds();
+    trip.game.Step(10);
+    EXPECT_EQ(trip.job->claimNoticeText->text, c.notice);
+    // Nothing was paid and the normal claim is still there.
+    EXPECT_TRUE(trip.finishPanel->activeSelf());
+    trip.job->ClaimNormal();
+    EXPECT_EQ(trip.Money(), 10000 + 1500);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Reasons, DoubleClaimNotice,
+    ::testing::Values(NoticeCase{"NoAdManager", false, false, false, "Ads are not available, so the reward cannot be doubled."},
+                      NoticeCase{"AdsRefused", true, true, false, "Ads are turned off, so the reward cannot be doubled."},
+                      NoticeCase{"NoAdReady", true, false, true, "No ad is ready yet. Try again in a moment."}),
     [](const auto& param) { return std::string(param.param.name); });
 
 TEST(Trip, TheArrivalPanelShowsAZeroIncomeAndNoWalletAsZero) {

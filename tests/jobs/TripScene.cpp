@@ -97,7 +97,8 @@ TripScene::TripScene(TripOptions options) : game({.prefs = SavedRoute(options)})
     job->journeyRouteUI = journey;
     for (Ref<Text>* label : {&job->destinationText, &job->finishRewardText, &job->currentMoneyText, &job->departureCityText,
                              &job->destinationCityText, &job->currentCityText, &job->nextCityText,
-                             &job->nextCityDistanceText, &job->destinationDistanceText, &job->potentialIncomeText}) {
+                             &job->nextCityDistanceText, &job->destinationDistanceText, &job->potentialIncomeText,
+                             &job->claimNoticeText}) {
         *label = &UiBuilder::MakeLabel(canvas, "Label", "", 20);
     }
     jobHolder->SetActive(true);

@@ -194,6 +194,109 @@ INSTANTIATE_TEST_SUITE_P(
                       ConsentCase{"UpdateFails", ConsentStatus::Required, true, true, "offline", 0, false}),
     [](const auto& param) { return std::string(param.param.name); });
 
+// The ad holders of a first start, with the consent question open until the player answers.
+struct FirstStart {
+    HeadlessGame game;
+    AppOpen* appOpen = nullptr;
+    Interstitial* interstitial = nullptr;
+    RewardedAdManager* rewarded = nullptr;
+
+    explicit FirstStart(bool agrees) {
+        game.Consent().Script(ConsentStatus::Required, true, agrees);
+        game.Ads().RequireConsent(&game.Consent());
+        SceneObject* ads = SceneObject::Create("GoogleAds");
+        ads->AddComponent<GoogleUMP>();
+        appOpen = ads->AddComponent<AppOpen>();
+        interstitial = ads->AddComponent<Interstitial>();
+        rewarded = SceneObject::Create("RewardedAdManager")->AddComponent<RewardedAdManager>();
+    }
+
+    int Requests() {
+        int all = 0;
+        for (AdFormat f : {AdFormat::AppOpen, AdFormat::Interstitial, AdFormat::Rewarded}) all += game.Ads().loadRequests(f);
+        return all;
+    }
+    // Lines that mention consent, in any letter case.
+    int ConsentLines() {
+        int lines = 0;
+        for (const LogEntry& entry : game.Log().Entries()) {
+            std::string text = entry.text;
+            for (char& ch : text) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+            lines += text.find("consent") != std::string::npos ? 1 : 0;
+        }
+        return lines;
+    }
+};
+
+TEST(AdsAndConsent, NothingIsRequestedBeforeTheAnswerAndEveryFormatLoadsAfterAYes) {
+    FirstStart start(true);
+    for (int frame = 0; frame < 60 && start.game.Consent().status() != ConsentStatus::Obtained; ++frame) {
+        start.game.Step();
+        if (start.game.Consent().status() != ConsentStatus::Obtained) {
+            EXPECT_EQ(start.Requests(), 0) << "frame " << frame;
+        }
+    }
+    ASSERT_TRUE(start.game.Consent().CanRequestAds());
+    start.game.Step(4);
+    EXPECT_TRUE(start.appOpen->hasAd());
+    EXPECT_TRUE(start.interstitial->hasAd());
+    EXPECT_TRUE(start.rewarded->isReady());
+    EXPECT_EQ(start.Requests(), 3);
+    EXPECT_EQ(start.game.Log().Count(LogLevel::Error), 0);
+    EXPECT_EQ(start.game.Log().Count(LogLevel::Warning), 0);
+}
+
+TEST(AdsAndConsent, AfterANoNothingIsRequestedAndTheRefusalIsSaidOnce) {
+    FirstStart start(false);
+    start.game.StepSeconds(8.0);
+    int closed = 0;
+    // The way back to the menu asks for an interstitial: it passes at once, quietly.
+    start.interstitial->ShowAd([&] { ++closed; });
+    start.appOpen->ShowAd();
+    start.game.StepSeconds(52.0);
+    EXPECT_EQ(closed, 1);
+    EXPECT_EQ(start.Requests(), 0);
+    EXPECT_EQ(start.ConsentLines(), 1);
+    EXPECT_EQ(start.game.Log().Count(LogLevel::Error), 0);
+    EXPECT_EQ(start.game.Log().Count(LogLevel::Warning), 0);
+}
+
+struct ReloadCase {
+    const char* name;
+    AdFormat format;
+    std::vector<Load> loads;
+    Show show;
+};
+
+class ReloadAfterUse : public ::testing::TestWithParam<ReloadCase> {};
+
+// Each use (shown, failed to open, or wanted while none was loaded) leaves a fresh ad behind.
+TEST_P(ReloadAfterUse, AFreshAdIsHeldForTheNextUse) {
+    const ReloadCase& c = GetParam();
+    HeadlessGame game;
+    game.Ads().QueueLoads(c.format, c.loads);
+    game.Ads().SetShowOutcome(c.format, c.show);
+    SceneObject* holder = SceneObject::Create("GoogleAds");
+    auto* appOpen = holder->AddComponent<AppOpen>();
+    auto* interstitial = holder->AddComponent<Interstitial>();
+    game.Step(4);
+    if (c.format == AdFormat::AppOpen) appOpen->ShowAd();
+    else interstitial->ShowAd(nullptr);
+    game.Step(6);
+    EXPECT_EQ(game.Ads().loadRequests(c.format), 2);
+    EXPECT_TRUE(c.format == AdFormat::AppOpen ? appOpen->hasAd() : interstitial->hasAd());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Uses, ReloadAfterUse,
+    ::testing::Values(ReloadCase{"InterstitialClosed", AdFormat::Interstitial, {}, Show::ClosedEarly},
+                      ReloadCase{"InterstitialFailedToOpen", AdFormat::Interstitial, {}, Show::FailedToOpen},
+                      ReloadCase{"InterstitialNotLoaded", AdFormat::Interstitial, {Load::Failed}, Show::ClosedEarly},
+                      ReloadCase{"AppOpenClosed", AdFormat::AppOpen, {}, Show::ClosedEarly},
+                      ReloadCase{"AppOpenFailedToOpen", AdFormat::AppOpen, {}, Show::FailedToOpen},
+                      ReloadCase{"AppOpenNotLoaded", AdFormat::AppOpen, {Load::Failed}, Show::ClosedEarly}),
+    [](const auto& param) { return std::string(param.param.name); });
+
 TEST(TestAds, TheTestIdIsTheLowerCaseDigestOfTheDeviceIdentifier) {
     HeadlessGame game;
     game.Device().SetIdentifier("a1b2c3");

@@ -105,6 +105,10 @@ void AddFinishPanel(Transform& canvas, JobManager& job) {
                          TextAnchor::MiddleRight, kMuted);
     job.currentMoneyText = &UiBuilder::MakeLabel(inside, "CurrentMoneyText", "0", 40,
                                                  UiRectSpec::Centered({0.72f, 0.36f}, {400, 56}), TextAnchor::MiddleLeft);
+    // Empty until a double claim cannot be had; then it says why, over the buttons.
+    job.claimNoticeText = &UiBuilder::MakeLabel(inside, "ClaimNoticeText", "", 28,
+                                                UiRectSpec::Centered({0.5f, 0.0f}, {940, 44}, {0, 172}),
+                                                TextAnchor::MiddleCenter, Color(1.0f, 0.62f, 0.45f, 1.0f));
     BindClick(UiBuilder::MakeButton(inside, "ClaimButton", "Claim", UiRectSpec::Centered({0.27f, 0.0f}, {400, 110}, {0, 90}),
                                     Color(0.35f, 0.38f, 0.45f, 1.0f)),
               job, "ClaimNormal");

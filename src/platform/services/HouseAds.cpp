@@ -131,6 +131,8 @@ void HouseAds::PollInput() {
     remaining_ -= Time::unscaledDeltaTime();
     UpdateCountdown();
     if (Input::GetKeyDown(KeyCode::Escape)) {
+        // The press closed the ad: nothing behind it (the drive's pause) may take it too.
+        InputFeed::UseKeyDown(KeyCode::Escape);
         ClosePanel();
     } else if (remaining_ <= 0.0f && showing_->format() != AdFormat::Rewarded) {
         ClosePanel();

@@ -1,5 +1,7 @@
 #include "platform/services/ScriptedAds.h"
 
+#include "platform/services/IConsent.h"
+
 namespace ic {
 
 class ScriptedAds::Ad final : public LoadedAd, public std::enable_shared_from_this<Ad> {
@@ -73,6 +75,10 @@ void ScriptedAds::Initialize(InitCallback done) {
 
 void ScriptedAds::Load(AdFormat format, const std::string& /*unitId*/, LoadCallback done) {
     ++loadRequests_[format];
+    if (consent_ && !consent_->CanRequestAds()) {
+        Later([done = std::move(done)] { done(nullptr, std::string("Consent not given")); });
+        return;
+    }
     LoadOutcome outcome = LoadOutcome::Loaded;
     if (auto& queued = loadOutcomes_[format]; !queued.empty()) {
         outcome = queued.front();

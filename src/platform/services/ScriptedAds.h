@@ -12,6 +12,8 @@
 
 namespace ic {
 
+class IConsent;
+
 // An ads service that plays back what a test asks for. Every callback is
 // delivered in a later frame, as a real service would.
 class ScriptedAds final : public IAds {
@@ -23,6 +25,8 @@ public:
     void QueueLoads(AdFormat format, std::vector<LoadOutcome> outcomes);
     void SetShowOutcome(AdFormat format, ShowOutcome outcome) { showOutcome_[format] = outcome; }
     void SetInitializeFails(bool fails) { initializeFails_ = fails; }
+    // From now on loads fail while this service withholds consent, as the desktop's ads do.
+    void RequireConsent(const IConsent* consent) { consent_ = consent; }
 
     int loadRequests(AdFormat format) const;
     int shows(AdFormat format) const;
@@ -47,6 +51,7 @@ private:
     std::map<AdFormat, int> shows_;
     std::vector<std::string> testDeviceIds_;
     MainThreadQueue pending_;
+    const IConsent* consent_ = nullptr;
     bool initializeFails_ = false;
     bool initialized_ = false;
 };

@@ -5,6 +5,7 @@
 #include "platform/core/Log.h"
 #include "platform/services/IAds.h"
 #include "platform/services/IDevice.h"
+#include "services/ads/AdConsent.h"
 #include "services/ads/Config.h"
 #include "services/ads/GoogleMobileAdsController.h"
 
@@ -29,6 +30,10 @@ void AppOpen::Start() {
     });
 }
 
+void AppOpen::Update() {
+    if (waitingForConsent_ && CurrentAdConsent() == AdConsent::Allowed) LoadAd();
+}
+
 void AppOpen::OnDestroy() {
     subscribed_ = false;
     DestroyAd();
@@ -43,8 +48,12 @@ void AppOpen::DestroyAd() {
 
 void AppOpen::LoadAd() {
     IAds* ads = FindSystem<IAds>();
-    if (!ads) return;
+    if (!ads || loading_) return;
+    // Nothing is asked for before the player has answered; the answer brings the first load.
+    waitingForConsent_ = CurrentAdConsent() != AdConsent::Allowed;
+    if (waitingForConsent_) return;
     DestroyAd();
+    loading_ = true;
     Log::Info("Loading app open ad.");
     Ref<AppOpen> self(this);
     ads->Load(AdFormat::AppOpen, Config::AppOpen(),
@@ -53,6 +62,7 @@ void AppOpen::LoadAd() {
                       if (ad) ad->Destroy();
                       return;
                   }
+                  self->loading_ = false;
                   if (error) {
                       Log::Error("App open ad failed to load an ad with error : " + *error);
                       return;
@@ -84,8 +94,10 @@ void AppOpen::RegisterEventHandlers(LoadedAd& ad) {
         Log::Info("App open ad full screen content closed.");
         if (self) self->LoadAd();
     };
-    ad.events.failedToOpen = [](const std::string& error) {
+    ad.events.failedToOpen = [self](const std::string& error) {
         Log::Error("App open ad failed to open full screen content with error : " + error);
+        // A shown ad is used up, opened or not.
+        if (self) self->LoadAd();
     };
 }
 
@@ -93,9 +105,12 @@ void AppOpen::ShowAd() {
     if (_appOpenAd && _appOpenAd->CanShowAd() && Now() < _expireTime) {
         Log::Info("Showing app open ad.");
         _appOpenAd->Show();
-    } else {
-        Log::Error("App open ad is not ready yet.");
+        return;
     }
+    // Without the player's yes no ad was ever asked for: that is no fault.
+    if (CurrentAdConsent() == AdConsent::Allowed) Log::Error("App open ad is not ready yet.");
+    // An expired or spent ad is replaced, and a failed load tried again: the next return finds one.
+    LoadAd();
 }
 
 void AppOpen::OnApplicationPause(bool paused) {

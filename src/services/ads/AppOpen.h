@@ -16,10 +16,12 @@ public:
     static constexpr std::chrono::hours TIMEOUT{4};
 
     void Start() override;
+    void Update() override;
     void OnApplicationPause(bool paused) override;
     void OnDestroy() override;
 
     void ShowAd();
+    // Waits for the player's consent when it is not given yet.
     void LoadAd();
     bool hasAd() const { return _appOpenAd != nullptr; }
 
@@ -31,6 +33,8 @@ private:
     std::chrono::system_clock::time_point _expireTime{};
     std::shared_ptr<LoadedAd> _appOpenAd;
     bool subscribed_ = false;
+    bool loading_ = false;
+    bool waitingForConsent_ = false;
 };
 
 }  // namespace ic

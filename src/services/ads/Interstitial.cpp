@@ -4,6 +4,7 @@
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/services/IAds.h"
+#include "services/ads/AdConsent.h"
 #include "services/ads/Config.h"
 
 namespace ic {
@@ -11,6 +12,10 @@ namespace ic {
 IC_REGISTER_COMPONENT(Interstitial);
 
 void Interstitial::Start() { LoadAd(); }
+
+void Interstitial::Update() {
+    if (waitingForConsent_ && CurrentAdConsent() == AdConsent::Allowed) LoadAd();
+}
 
 void Interstitial::OnDestroy() {
     DestroyAd();
@@ -27,8 +32,12 @@ void Interstitial::DestroyAd() {
 
 void Interstitial::LoadAd() {
     IAds* ads = FindSystem<IAds>();
-    if (!ads) return;
+    if (!ads || loading_) return;
+    // Nothing is asked for before the player has answered; the answer brings the first load.
+    waitingForConsent_ = CurrentAdConsent() != AdConsent::Allowed;
+    if (waitingForConsent_) return;
     DestroyAd();
+    loading_ = true;
     Ref<Interstitial> self(this);
     ads->Load(AdFormat::Interstitial, Config::Interstitial(),
               [self](std::shared_ptr<LoadedAd> ad, std::optional<std::string> error) {
@@ -36,6 +45,7 @@ void Interstitial::LoadAd() {
                       if (ad) ad->Destroy();
                       return;
                   }
+                  self->loading_ = false;
                   if (error) {
                       Log::Error("Interstitial ad failed to load an ad with error : " + *error);
                       return;
@@ -59,7 +69,10 @@ void Interstitial::RegisterEventHandlers(LoadedAd& ad) {
     };
     ad.events.failedToOpen = [self](const std::string&) {
         Log::Error("Interstitial ad failed to open");
-        if (self) self->RunOnAdClosed();
+        if (!self) return;
+        self->RunOnAdClosed();
+        // A shown ad is used up, opened or not.
+        self->LoadAd();
     };
 }
 
@@ -71,10 +84,13 @@ void Interstitial::ShowAd(std::function<void()> onClosedCallback) {
         Log::Info("Showing interstitial ad.");
         showing_ = true;
         _interstitialAd->Show();
-    } else {
-        Log::Error("Interstitial ad is not ready yet.");
-        RunOnAdClosed();
+        return;
     }
+    // Without the player's yes no ad was ever asked for: that is no fault.
+    if (CurrentAdConsent() == AdConsent::Allowed) Log::Error("Interstitial ad is not ready yet.");
+    RunOnAdClosed();
+    // A held ad that cannot show is spent, and a failed load is tried again: the next use finds one.
+    LoadAd();
 }
 
 void Interstitial::RunOnAdClosed() {

@@ -15,11 +15,13 @@ class Interstitial : public Component {
     IC_COMPONENT(Interstitial)
 public:
     void Start() override;
+    void Update() override;
     void OnDestroy() override;
 
     // The callback runs exactly once: when the ad closes, when it fails to
     // open, or at once when no ad is ready.
     void ShowAd(std::function<void()> onClosedCallback);
+    // Waits for the player's consent when it is not given yet.
     void LoadAd();
     bool hasAd() const { return _interstitialAd != nullptr; }
 
@@ -32,6 +34,8 @@ private:
     // Callbacks of every ShowAd still waiting for the ad on screen.
     std::vector<std::function<void()>> OnAdClosed;
     bool showing_ = false;
+    bool loading_ = false;
+    bool waitingForConsent_ = false;
 };
 
 }  // namespace ic

@@ -30,6 +30,8 @@ void RewardedAdManager::Awake() {
         Destroy(&sceneObject());
         return;
     }
+    // Every scene calls on it for its rewards: the drive's double claim as much as the menu's offers.
+    DontDestroyOnLoad(sceneObject());
     lastReachability = Reachability();
     LoadRewardedAd();
 }
@@ -38,7 +40,7 @@ void RewardedAdManager::OnDestroy() { ForgetAd(); }
 
 void RewardedAdManager::LoadRewardedAd() {
     IAds* ads = FindSystem<IAds>();
-    if (!ads || isLoading || !InternetReachable()) return;
+    if (!ads || isLoading || !ConsentAllowsAds() || !InternetReachable()) return;
     isLoading = true;
     Ref<RewardedAdManager> self(this);
     ads->Load(AdFormat::Rewarded, Config::Rewarded(),
@@ -57,6 +59,15 @@ void RewardedAdManager::LoadRewardedAd() {
                   self->_rewardedAd = ad;
                   self->RegisterEventHandlers(*ad);
               });
+}
+
+bool RewardedAdManager::ConsentAllowsAds() {
+    const AdConsent consent = CurrentAdConsent();
+    if (consent == AdConsent::Refused && consentSeen_ != AdConsent::Refused) {
+        Log::Info("Rewarded ads are off: the player did not consent to ads.");
+    }
+    consentSeen_ = consent;
+    return consent == AdConsent::Allowed;
 }
 
 Routine RewardedAdManager::RetryLoad() {
@@ -100,6 +111,8 @@ void RewardedAdManager::ForgetAd() {
 }
 
 void RewardedAdManager::Update() {
+    // A new answer is taken up at once: a yes loads, a no is said once.
+    if (consentSeen_ != AdConsent::Allowed && CurrentAdConsent() != consentSeen_) LoadRewardedAd();
     const InternetReachability now = Reachability();
     if (now == lastReachability) return;
     lastReachability = now;
@@ -114,15 +127,16 @@ void RewardedAdManager::OnApplicationFocus(bool hasFocus) {
     if (hasFocus && InternetReachable() && !_rewardedAd && !isLoading) LoadRewardedAd();
 }
 
-void RewardedAdManager::ShowAd(std::function<void()> onRewarded) {
+bool RewardedAdManager::ShowAd(std::function<void()> onRewarded) {
     if (_rewardedAd && _rewardedAd->CanShowAd()) {
         _onRewarded = std::move(onRewarded);
         _rewardedAd->Show();
-        return;
+        return true;
     }
     Log::Info("Iklan belum siap.");
     if (ModalAdsNotReady) ModalAdsNotReady->SetActive(true);
     LoadRewardedAd();
+    return false;
 }
 
 }  // namespace ic

@@ -6,6 +6,7 @@
 #include "platform/core/Component.h"
 #include "platform/core/Singleton.h"
 #include "platform/services/IDevice.h"
+#include "services/ads/AdConsent.h"
 
 namespace ic {
 
@@ -24,8 +25,8 @@ public:
     void OnDestroy() override;
 
     // onRewarded runs at most once, only after the reward was earned. With no
-    // ad ready the notice shows and onRewarded never runs.
-    void ShowAd(std::function<void()> onRewarded);
+    // ad ready the notice shows, onRewarded never runs and the answer is false.
+    bool ShowAd(std::function<void()> onRewarded);
     bool isReady() const { return _rewardedAd != nullptr; }
 
     static constexpr float kRetrySeconds = 15.0f;
@@ -33,6 +34,8 @@ public:
 
 private:
     void LoadRewardedAd();
+    // False while the player's answer is missing or a no; a no is logged once.
+    bool ConsentAllowsAds();
     Routine DelayedLoad();
     Routine RetryLoad();
     void RegisterEventHandlers(LoadedAd& ad);
@@ -42,6 +45,8 @@ private:
     std::function<void()> _onRewarded;
     InternetReachability lastReachability = InternetReachability::NotReachable;
     bool isLoading = false;
+    // The consent answer the last load attempt found.
+    AdConsent consentSeen_ = AdConsent::Allowed;
     RoutineHandle delayedLoad_;
 };
 

@@ -2,7 +2,9 @@
 
 #include <filesystem>
 
+#include "core/CurrencyManager.h"
 #include "jobs/JobManager.h"
+#include "platform/core/ObjectLifetime.h"
 #include "platform/core/Image.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/SceneQueries.h"
@@ -35,6 +37,10 @@ TEST(TripView, TheArrivalPanelShowsTheRewardAndBothClaims) {
                        // The interface lays out for 1280 x 720 whatever the picture's size.
                        .renderWidth = 1280,
                        .renderHeight = 720});
+    // A wallet from the menu, and no ad manager: the double claim can only explain itself.
+    SceneObject* walletHolder = SceneObject::Create("Wallet");
+    walletHolder->AddComponent<CurrencyManager>();
+    DontDestroyOnLoad(*walletHolder);
     ASSERT_TRUE(game.LoadScene("Play"));
     game.Step(3);
     std::filesystem::create_directories(IC_WORLD_OUT);
@@ -49,6 +55,15 @@ TEST(TripView, TheArrivalPanelShowsTheRewardAndBothClaims) {
     // The card covers the middle of the screen; the gold reward sits in it.
     EXPECT_GT(ShareNear(picture, 0.3f, 0.62f, 0.7f, 0.66f, {18, 26, 46, 255}), 0.5f);
     EXPECT_GT(ShareNear(picture, 0.4f, 0.38f, 0.6f, 0.5f, {255, 209, 64, 255}), 0.05f);
+
+    // The notice reads between the balance and the buttons, touching neither.
+    job->ClaimDoubleWithAds();
+    game.Step(2);
+    const Image notice = game.Screenshot();
+    EXPECT_TRUE(notice.SavePng(std::string(IC_WORLD_OUT) + "/arrival_panel_notice.png"));
+    const Rgba8 kNotice{255, 158, 115, 255};
+    EXPECT_EQ(ShareNear(picture, 0.25f, 0.55f, 0.75f, 0.75f, kNotice), 0.0f);
+    EXPECT_GT(ShareNear(notice, 0.3f, 0.60f, 0.7f, 0.655f, kNotice), 0.01f);
 }
 
 }  // namespace
