@@ -14,12 +14,7 @@ class BuiltScenes : public ::testing::TestWithParam<std::string> {};
 
 TEST_P(BuiltScenes, LoadByAnyLetterCaseAndRunWithoutErrors) {
     // As the route screen leaves the saved state before a drive.
-    HeadlessGame game({.prefs = {{"Route_StartIndex", 0},
-                                 {"Route_FinishIndex", 1},
-                                 {"Route_StartCity", std::string("Harbourside")},
-                                 {"Route_FinishCity", std::string("Millbrook")},
-                                 {"Route_Path", std::string("Harbourside|Millbrook")},
-                                 {"Route_PotentialIncome", 500}}});
+    HeadlessGame game({.prefs = FirstLegRoute()});
     std::string lower = GetParam();
     for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     ASSERT_TRUE(game.LoadScene(lower));

@@ -60,12 +60,7 @@ TEST(DoubleClaim, TheMenusGlobalObjectsReachTheDriveAndTheAdDoublesTheIncome) {
 
 // The drive started without the menu has no ad manager: the arrival panel says the claim cannot be doubled.
 TEST(DoubleClaim, WithoutAnAdManagerTheArrivalPanelSaysSo) {
-    HeadlessGame game({.prefs = {{"Route_StartIndex", 0},
-                                 {"Route_FinishIndex", 1},
-                                 {"Route_StartCity", std::string("Harbourside")},
-                                 {"Route_FinishCity", std::string("Millbrook")},
-                                 {"Route_Path", std::string("Harbourside|Millbrook")},
-                                 {"Route_PotentialIncome", 500}}});
+    HeadlessGame game({.prefs = FirstLegRoute()});
     SceneObject* walletHolder = SceneObject::Create("Wallet");
     walletHolder->AddComponent<CurrencyManager>();
     DontDestroyOnLoad(*walletHolder);

@@ -23,13 +23,9 @@ std::string TextOf(HeadlessGame& game, const std::string& path) {
 
 // The route screen's keys for the first city to the second, as it saves them.
 HeadlessGameOptions FirstLeg() {
-    return {.prefs = {{"Controller", std::string("Arrow")},
-                      {"Route_StartIndex", 0},
-                      {"Route_FinishIndex", 1},
-                      {"Route_StartCity", std::string("Harbourside")},
-                      {"Route_FinishCity", std::string("Millbrook")},
-                      {"Route_Path", std::string("Harbourside|Millbrook")},
-                      {"Route_PotentialIncome", 500}}};
+    HeadlessGameOptions options{.prefs = FirstLegRoute()};
+    options.prefs.emplace_back("Controller", std::string("Arrow"));
+    return options;
 }
 
 TEST(TripInTheWorld, DrivingToTheNextCityPaysTheRouteIncomeIntoTheWallet) {

@@ -25,6 +25,15 @@
 
 namespace ic::test {
 
+std::vector<PrefsEntry> FirstLegRoute() {
+    return {{"Route_StartIndex", 0},
+            {"Route_FinishIndex", 1},
+            {"Route_StartCity", std::string("Harbourside")},
+            {"Route_FinishCity", std::string("Millbrook")},
+            {"Route_Path", std::string("Harbourside|Millbrook")},
+            {"Route_PotentialIncome", 500}};
+}
+
 HeadlessGame::HeadlessGame(HeadlessGameOptions options) {
     EngineOptions engineOptions;
     engineOptions.assetsDir = options.assetsDir.empty() ? BuiltAssets() : options.assetsDir;

@@ -37,6 +37,10 @@ struct HeadlessGameOptions {
     int renderHeight = 0;
 };
 
+// The route screen's saved keys for a trip from the first city to the second
+// (Harbourside to Millbrook, 500 of income), as it leaves them before a drive.
+std::vector<PrefsEntry> FirstLegRoute();
+
 // The whole game without a window: the built asset tree, in-memory prefs, a
 // seeded random source, a fixed clock, a fresh data folder, scripted
 // services (ads, analytics, consent, device) and input fed through InputFeed. Scene tests load a real scene and step it.
