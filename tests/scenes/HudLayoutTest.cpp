@@ -5,6 +5,7 @@
 
 #include "driving/CameraController.h"
 #include "driving/GameInput.h"
+#include "jobs/JobManager.h"
 #include "platform/core/Engine.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/SceneQueries.h"
@@ -96,6 +97,48 @@ TEST_P(HudLayout, NoTwoPanelsOverlapInAnyCameraView) {
             }
         }
     }
+}
+
+// The arrival card and, after the claim, the closing card sit over a dimmed
+// screen, clear of the balance and of the trip panel that says where the car is.
+TEST_P(HudLayout, TheArrivalCardsLeaveWhatStaysOnScreenInView) {
+    const Layout& layout = GetParam();
+    HeadlessGameOptions options{.prefs = FirstLegRoute()};
+    options.prefs.emplace_back("GameType", std::string("Offline"));
+    options.prefs.emplace_back("Controller", std::string(layout.controller));
+    HeadlessGame game(std::move(options));
+    InputFeed::SetScreenSize(layout.screen);
+    FindSystem<UiSystem>()->SetScreenSize(layout.screen);
+    ASSERT_TRUE(game.LoadScene("Play"));
+    game.Step(3);
+    auto* job = FindObjectOfType<JobManager>();
+    ASSERT_NE(job, nullptr);
+    // Arrived, with the journey strip showing both cities passed.
+    job->OnJobFinished();
+    game.Step(2);
+    ASSERT_TRUE(job->FinishPanel && job->FinishPanel->activeSelf());
+    SceneObject* canvas = game.Find("DrivingCanvas");
+    ASSERT_NE(canvas, nullptr);
+    const auto cardOverlaps = [&](const SceneObject& card, const std::string& when) {
+        const UiRect cardRect = card.GetComponent<RectTransform>()->ScreenRect();
+        std::vector<Panel> panels;
+        CollectPanels(canvas->transform(), "", panels);
+        size_t others = 0;
+        for (const Panel& panel : panels) {
+            if (panel.path.starts_with("/FinishPanel") || panel.path.starts_with("/BackPanel")) continue;
+            ++others;
+            EXPECT_FALSE(cardRect.Overlaps(panel.rect))
+                << when << ": the card " << Shown(cardRect) << " covers " << panel.path << " " << Shown(panel.rect);
+        }
+        EXPECT_GE(others, 2u) << when;
+    };
+    SceneObject* card = game.Find("DrivingCanvas/FinishPanel/Card");
+    ASSERT_NE(card, nullptr);
+    cardOverlaps(*card, "arrived");
+    job->ClaimNormal();
+    game.Step(3);
+    ASSERT_TRUE(job->BackPanel && job->BackPanel->activeSelf());
+    cardOverlaps(*job->BackPanel, "claimed");
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, HudLayout,

@@ -23,6 +23,10 @@ namespace {
 const Color kGold(1.0f, 0.82f, 0.25f, 1.0f);
 const Color kMuted(0.72f, 0.76f, 0.84f, 1.0f);
 const Color kCard(0.07f, 0.10f, 0.18f, 0.96f);
+// The end-of-trip cards sit left of centre and under the journey strip, so the
+// trip panel on the right (where the car is, 0 m to go) and the cities passed
+// stay in view beside them.
+constexpr glm::vec2 kEndCardOffset{-320.0f, -80.0f};
 
 // A small caption over a value, in one column of the trip panel.
 Text& AddField(Transform& parent, const std::string& name, const std::string& caption, glm::vec2 at) {
@@ -93,7 +97,7 @@ void AddJourneyStrip(Transform& canvas, JobManager& job) {
 // Shown on arrival over the whole screen: the reward, the balance and the two claims.
 void AddFinishPanel(Transform& canvas, JobManager& job) {
     UiImage& backdrop = UiBuilder::MakePanel(canvas, "FinishPanel", Color(0.0f, 0.0f, 0.0f, 0.55f));
-    UiImage& card = UiBuilder::MakePanel(backdrop.transform(), "Card", kCard, UiRectSpec::Centered({0.5f, 0.5f}, {1000, 620}));
+    UiImage& card = UiBuilder::MakePanel(backdrop.transform(), "Card", kCard, UiRectSpec::Centered({0.5f, 0.5f}, {1000, 620}, kEndCardOffset));
     Transform& inside = card.transform();
     UiBuilder::MakeLabel(inside, "Title", "<b>YOU HAVE ARRIVED</b>", 72, UiRectSpec::At({0.5f, 1.0f}, {940, 110}, {0, -30}),
                          TextAnchor::MiddleCenter, kGold);
@@ -121,7 +125,7 @@ void AddFinishPanel(Transform& canvas, JobManager& job) {
 
 // After the claim: the way back to the menu.
 void AddBackPanel(Transform& canvas, JobManager& job) {
-    UiImage& card = UiBuilder::MakePanel(canvas, "BackPanel", kCard, UiRectSpec::Centered({0.5f, 0.4f}, {800, 300}));
+    UiImage& card = UiBuilder::MakePanel(canvas, "BackPanel", kCard, UiRectSpec::Centered({0.5f, 0.4f}, {800, 300}, kEndCardOffset));
     Transform& inside = card.transform();
     UiBuilder::MakeLabel(inside, "Message", "<b>Trip completed</b>", 56, UiRectSpec::At({0.5f, 1.0f}, {760, 90}, {0, -30}),
                          TextAnchor::MiddleCenter, kGold);

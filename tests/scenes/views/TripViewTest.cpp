@@ -52,9 +52,12 @@ TEST(TripView, TheArrivalPanelShowsTheRewardAndBothClaims) {
     game.Step(2);
     const Image picture = game.Screenshot();
     EXPECT_TRUE(picture.SavePng(std::string(IC_WORLD_OUT) + "/arrival_panel.png"));
-    // The card covers the middle of the screen; the gold reward sits in it.
-    EXPECT_GT(ShareNear(picture, 0.3f, 0.62f, 0.7f, 0.66f, {18, 26, 46, 255}), 0.5f);
-    EXPECT_GT(ShareNear(picture, 0.4f, 0.38f, 0.6f, 0.5f, {255, 209, 64, 255}), 0.05f);
+    // The card sits left of centre and low, clear of the trip panel and the journey
+    // strip; the gold reward sits in it.
+    constexpr float kLeft = 320.0f / 1920.0f;
+    constexpr float kDown = 80.0f / 1080.0f;
+    EXPECT_GT(ShareNear(picture, 0.3f - kLeft, 0.62f + kDown, 0.7f - kLeft, 0.66f + kDown, {18, 26, 46, 255}), 0.5f);
+    EXPECT_GT(ShareNear(picture, 0.4f - kLeft, 0.38f + kDown, 0.6f - kLeft, 0.5f + kDown, {255, 209, 64, 255}), 0.05f);
 
     // The notice reads between the balance and the buttons, touching neither.
     job->ClaimDoubleWithAds();
@@ -62,8 +65,8 @@ TEST(TripView, TheArrivalPanelShowsTheRewardAndBothClaims) {
     const Image notice = game.Screenshot();
     EXPECT_TRUE(notice.SavePng(std::string(IC_WORLD_OUT) + "/arrival_panel_notice.png"));
     const Rgba8 kNotice{255, 158, 115, 255};
-    EXPECT_EQ(ShareNear(picture, 0.25f, 0.55f, 0.75f, 0.75f, kNotice), 0.0f);
-    EXPECT_GT(ShareNear(notice, 0.3f, 0.60f, 0.7f, 0.655f, kNotice), 0.01f);
+    EXPECT_EQ(ShareNear(picture, 0.25f - kLeft, 0.55f + kDown, 0.75f - kLeft, 0.75f + kDown, kNotice), 0.0f);
+    EXPECT_GT(ShareNear(notice, 0.3f - kLeft, 0.60f + kDown, 0.7f - kLeft, 0.655f + kDown, kNotice), 0.01f);
 }
 
 }  // namespace
