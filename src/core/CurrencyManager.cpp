@@ -59,7 +59,7 @@ void CurrencyManager::Awake() {
 std::optional<std::string> CurrencyManager::GetSalt() {
     const GameConfig& config = GameConfig::Get();
     // A missing or rejected configuration asset leaves both empty.
-    if (config.PackageName.empty() || config.walletSaltSuffix.size() != kSaltSuffixLength) return std::nullopt;
+    if (config.PackageName.empty() || config.walletSaltSuffix.size() != GameConfig::kWalletSaltSuffixLength) return std::nullopt;
     return config.PackageName + config.walletSaltSuffix;
 }
 

@@ -38,7 +38,6 @@ public:
     void WatchAdButton();
     void ResetAllData();
 
-    static constexpr size_t kSaltSuffixLength = 14;
     // None when the configuration gives no salt or the crypto library refuses MD5.
     static std::optional<std::string> GenerateMD5(const std::string& input);
     // The application identifier and the suffix; none without a valid configuration.

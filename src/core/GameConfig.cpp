@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <stdexcept>
+#include <string>
 
 #include "platform/core/ConfigAsset.h"
 #include "platform/core/Engine.h"
@@ -31,7 +32,10 @@ void GameConfig::Fields(FieldVisitor& f) {
 
 std::optional<GameConfig> GameConfig::Parse(const std::string& text, std::string* error) {
     return ParseConfigFields<GameConfig>(text, "GameConfig", error, [](const GameConfig& config) {
-        if (config.walletSaltSuffix.size() != 14) throw std::invalid_argument("walletSaltSuffix must have 14 characters");
+        if (config.walletSaltSuffix.size() != kWalletSaltSuffixLength) {
+            throw std::invalid_argument("walletSaltSuffix must have " + std::to_string(kWalletSaltSuffixLength) +
+                                        " characters");
+        }
     });
 }
 

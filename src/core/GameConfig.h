@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <vector>
@@ -31,7 +32,8 @@ public:
     std::vector<std::string> playerPrefabs;  // vehicle template paths
 
     // Chosen once: a different value invalidates every saved digest.
-    std::string walletSaltSuffix;  // 14 characters
+    static constexpr size_t kWalletSaltSuffixLength = 14;
+    std::string walletSaltSuffix;
 
     // The asset of the current resource store; defaults (and an error) when it is missing or malformed.
     static const GameConfig& Get();

@@ -31,7 +31,7 @@ void AppOpen::Start() {
 }
 
 void AppOpen::Update() {
-    if (waitingForConsent_ && CurrentAdConsent() == AdConsent::Allowed) LoadAd();
+    if (consent_.Released()) LoadAd();
 }
 
 void AppOpen::OnDestroy() {
@@ -50,8 +50,7 @@ void AppOpen::LoadAd() {
     IAds* ads = FindSystem<IAds>();
     if (!ads || loading_) return;
     // Nothing is asked for before the player has answered; the answer brings the first load.
-    waitingForConsent_ = CurrentAdConsent() != AdConsent::Allowed;
-    if (waitingForConsent_) return;
+    if (!consent_.Pass()) return;
     DestroyAd();
     loading_ = true;
     Log::Info("Loading app open ad.");

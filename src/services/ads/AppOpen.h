@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "platform/core/Component.h"
+#include "services/ads/AdConsent.h"
 
 namespace ic {
 
@@ -34,7 +35,7 @@ private:
     std::shared_ptr<LoadedAd> _appOpenAd;
     bool subscribed_ = false;
     bool loading_ = false;
-    bool waitingForConsent_ = false;
+    ConsentGate consent_;
 };
 
 }  // namespace ic

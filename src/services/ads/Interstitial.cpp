@@ -14,7 +14,7 @@ IC_REGISTER_COMPONENT(Interstitial);
 void Interstitial::Start() { LoadAd(); }
 
 void Interstitial::Update() {
-    if (waitingForConsent_ && CurrentAdConsent() == AdConsent::Allowed) LoadAd();
+    if (consent_.Released()) LoadAd();
 }
 
 void Interstitial::OnDestroy() {
@@ -34,8 +34,7 @@ void Interstitial::LoadAd() {
     IAds* ads = FindSystem<IAds>();
     if (!ads || loading_) return;
     // Nothing is asked for before the player has answered; the answer brings the first load.
-    waitingForConsent_ = CurrentAdConsent() != AdConsent::Allowed;
-    if (waitingForConsent_) return;
+    if (!consent_.Pass()) return;
     DestroyAd();
     loading_ = true;
     Ref<Interstitial> self(this);

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/core/Component.h"
+#include "services/ads/AdConsent.h"
 
 namespace ic {
 
@@ -35,7 +36,7 @@ private:
     std::vector<std::function<void()>> OnAdClosed;
     bool showing_ = false;
     bool loading_ = false;
-    bool waitingForConsent_ = false;
+    ConsentGate consent_;
 };
 
 }  // namespace ic
