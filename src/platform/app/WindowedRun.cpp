@@ -52,20 +52,26 @@ int RunWindowed(const CommandLine& line, EngineOptions options) {
     Log::Info("Running in a " + std::to_string(size.x) + "x" + std::to_string(size.y) + " window");
 
     FramePacer pacer;
+    bool drawn = false;
     for (int frame = 0; !engine.quitRequested() && !StopSignalled(); ++frame) {
         if (line.frames && frame >= *line.frames) break;
         window->SetVSync(RenderQuality::vSyncCount() > 0);
+        engine.Simulate();
+        // The previous frame was drawing while this one simulated; show it now.
+        if (drawn) window->Present();
         const glm::ivec2 drawable = window->drawableSize();
         systems.renderer->SetFrameTarget(FrameTarget{0, drawable.x, drawable.y});
-        engine.Frame();
-        const bool last = (line.frames && frame + 1 == *line.frames) || engine.quitRequested() || StopSignalled();
-        if (last && line.screenshot) window->RequestScreenshot(*line.screenshot);
-        window->Present();
+        engine.Draw();
+        drawn = true;
         // A frame budget is a simulation: its frames run as fast as they go.
         if (!line.frames) {
             const int target = window->vsyncActive() ? -1 : Application::targetFrameRate();
             std::this_thread::sleep_until(pacer.NextFrameStart(target, FramePacer::Clock::now()));
         }
+    }
+    if (drawn) {
+        if (line.screenshot) window->RequestScreenshot(*line.screenshot);
+        window->Present();
     }
     return 0;
 }

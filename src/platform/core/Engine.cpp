@@ -101,6 +101,11 @@ void Engine::RunFixedSteps() {
 }
 
 void Engine::Frame() {
+    Simulate();
+    Draw();
+}
+
+void Engine::Simulate() {
     const double raw = clock_->NextFrameDelta();
     const float unscaled = static_cast<float>(std::min(raw, static_cast<double>(Time::kMaximumDeltaTime)));
     ++Time::frameCount_;
@@ -115,6 +120,9 @@ void Engine::Frame() {
     update_.ForEach([](Component& c) { Guarded(c, "Update", [&] { c.Update(); }); });
     routines_.ResumeFrame();
     lateUpdate_.ForEach([](Component& c) { Guarded(c, "LateUpdate", [&] { c.LateUpdate(); }); });
+}
+
+void Engine::Draw() {
     for (auto& system : systems_) system->Render();
     routines_.ResumeEndOfFrame();
     for (auto& system : systems_) system->EndFrame();

@@ -40,9 +40,14 @@ public:
     static Engine* Current() { return current_; }
     static Engine& Get();
 
-    // One frame: input, fixed steps, Update, routines, LateUpdate, render,
-    // end-of-frame routines, destroys, scene activation.
+    // One frame: Simulate, then Draw.
     void Frame();
+    // The game's half of a frame: input, fixed steps, Update, routines, LateUpdate.
+    void Simulate();
+    // Render, end-of-frame routines, destroys, scene activation. A window
+    // shows the previous frame between Simulate and Draw, so the game's work
+    // runs while the GL is still drawing that frame.
+    void Draw();
     void RequestQuit() { quitRequested_ = true; }
     bool quitRequested() const { return quitRequested_; }
 

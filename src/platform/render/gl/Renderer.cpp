@@ -201,6 +201,9 @@ void Renderer::RenderFrame(const RenderScene& scene, const Batches& batches, con
     ui_.Draw(ui, target, stats);
     glBindVertexArray(0);
     glBindFramebuffer(GL_FRAMEBUFFER, target.framebuffer);
+    // Hands the whole frame to the GL now: it draws while the game simulates
+    // the next one, and the window shows it only after that.
+    glFlush();
 }
 
 void Renderer::RenderCamera(const Camera& camera, const RenderScene& scene, const Batches& batches,
