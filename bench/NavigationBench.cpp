@@ -265,17 +265,20 @@ void BM_RibbonForTheLongestTrip(benchmark::State& state) {
     if (!route) return state.SkipWithError("no route ribbon in the scene");
     route->sceneObject().SetActive(true);
     GPSManager::Instance->SetDestination(static_cast<int>(world.Cities().size()) - 1);
+    const bool firstBuild = state.range(0) != 0;
     for (auto _ : state) {
         route->RequestPath();
         // The frame lets the last build's arrows go, as it does in the game.
         state.PauseTiming();
+        if (firstBuild) route->ClearRoute();
         world.Frame();
         state.ResumeTiming();
     }
     state.counters["waypoints"] = static_cast<double>(route->waypoints().size());
     state.counters["arrows"] = static_cast<double>(route->routeArrows().size());
 }
-BENCHMARK(BM_RibbonForTheLongestTrip)->Unit(benchmark::kMillisecond);
+// 0: a rebuild of the route shown; 1: a first build, with no arrows standing yet.
+BENCHMARK(BM_RibbonForTheLongestTrip)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace ic
