@@ -27,7 +27,7 @@ public:
     std::vector<Ref<Transform>> cranePoints;
     bool autoFindCraneByTag = true;
     std::vector<Ref<GPSNode>> nodes;
-    // About a millisecond of packing a frame on a busy two-core machine; the drive's
+    // A slice this size costs a few milliseconds even on two busy cores; the drive's
     // scene packs in one.
     static constexpr size_t kNodesPackedPerFrame = 8192;
 
