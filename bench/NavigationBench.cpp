@@ -1,8 +1,9 @@
 // Path finding and nearest-node lookups on the built world's GPS graph, breadth-first
 // search on a large generated road graph against a plain search over the same links,
-// and rebuilding the route ribbon for the longest trip.
+// packing both graphs for the search, and rebuilding the route ribbon for the longest trip.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <deque>
@@ -12,6 +13,7 @@
 #include <vector>
 
 #include "core/GameManager.h"
+#include "navigation/GPSGraphIndex.h"
 #include "navigation/GPSManager.h"
 #include "navigation/GPSNode.h"
 #include "navigation/GPSRoute.h"
@@ -52,6 +54,7 @@ public:
         loaded_ = engine_->Scenes().LoadSceneImmediate("Play");
         for (int i = 0; i < 3 && loaded_; ++i) engine_->Frame();
     }
+    void Frame() { engine_->Frame(); }
     bool loaded() const { return loaded_ && GPSManager::Instance; }
     std::vector<glm::vec3> Cities() const {
         std::vector<glm::vec3> out;
@@ -99,6 +102,26 @@ void BM_NearestNode(benchmark::State& state) {
     for (auto _ : state) benchmark::DoNotOptimize(GPSManager::Instance->GetNearestNode(points[i++ % points.size()]));
 }
 BENCHMARK(BM_NearestNode)->Unit(benchmark::kMicrosecond);
+
+size_t LinkCount(const std::vector<Ref<GPSNode>>& nodes) {
+    size_t links = 0;
+    for (const Ref<GPSNode>& node : nodes) links += node ? node->connections.size() : 0;
+    return links;
+}
+
+void BM_PackThePlayGraph(benchmark::State& state) {
+    PlayWorld world;
+    if (!world.loaded()) return state.SkipWithError("no built Play scene");
+    const std::vector<Ref<GPSNode>>& nodes = GPSManager::Instance->nodes;
+    for (auto _ : state) {
+        GPSGraphIndex index;
+        index.Build(nodes);
+        benchmark::DoNotOptimize(index);
+    }
+    state.counters["nodes"] = static_cast<double>(nodes.size());
+    state.counters["links"] = static_cast<double>(LinkCount(nodes));
+}
+BENCHMARK(BM_PackThePlayGraph)->Unit(benchmark::kMicrosecond);
 
 // A road-like grid of two-way streets, 250 x 400 nodes, some links one-way.
 struct GeneratedGraph {
@@ -161,14 +184,17 @@ void BM_BreadthFirstOnAGeneratedRoadGraph(benchmark::State& state) {
     options.clock = std::make_unique<FixedFrameClock>(1.0 / 60.0);
     Engine engine(std::move(options));
     const GeneratedGraph graph;
+    // The manager packs a first slice of the graph as it wakes, the first search the rest
+    // (no frame runs in between here); both are timed on their own.
+    const auto wakeStart = std::chrono::steady_clock::now();
     SceneObject::Create("GPS")->AddComponent<GPSManager>();
+    const auto searchStart = std::chrono::steady_clock::now();
     const int start = 0;
     const int goal = static_cast<int>(graph.nodes.size()) - 1;
-    // The first search packs the graph; it is timed on its own.
-    const auto packStart = std::chrono::steady_clock::now();
     benchmark::DoNotOptimize(GPSManager::FindPath(graph.nodes[start], graph.nodes[goal]));
-    state.counters["first_search_ms"] =
-        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - packStart).count();
+    const auto searchEnd = std::chrono::steady_clock::now();
+    state.counters["wake_ms"] = std::chrono::duration<double, std::milli>(searchStart - wakeStart).count();
+    state.counters["first_search_ms"] = std::chrono::duration<double, std::milli>(searchEnd - searchStart).count();
     double game = 0.0, reference = 0.0;
     for (auto _ : state) {
         auto t0 = std::chrono::steady_clock::now();
@@ -186,6 +212,52 @@ void BM_BreadthFirstOnAGeneratedRoadGraph(benchmark::State& state) {
 }
 BENCHMARK(BM_BreadthFirstOnAGeneratedRoadGraph)->Unit(benchmark::kMillisecond)->Iterations(10);
 
+void BM_PackAGeneratedRoadGraph(benchmark::State& state) {
+    EngineOptions options;
+    options.clock = std::make_unique<FixedFrameClock>(1.0 / 60.0);
+    Engine engine(std::move(options));
+    const GeneratedGraph graph;
+    const std::vector<Ref<GPSNode>> nodes(graph.nodes.begin(), graph.nodes.end());
+    for (auto _ : state) {
+        GPSGraphIndex index;
+        index.Build(nodes);
+        benchmark::DoNotOptimize(index);
+    }
+    state.counters["nodes"] = static_cast<double>(nodes.size());
+    state.counters["links"] = static_cast<double>(LinkCount(nodes));
+}
+BENCHMARK(BM_PackAGeneratedRoadGraph)->Unit(benchmark::kMillisecond)->Iterations(10);
+
+// The packing as the manager spreads it over the load's frames: the longest slice is the
+// one a frame feels.
+void BM_PackAGeneratedRoadGraphInSlices(benchmark::State& state) {
+    EngineOptions options;
+    options.clock = std::make_unique<FixedFrameClock>(1.0 / 60.0);
+    Engine engine(std::move(options));
+    const GeneratedGraph graph;
+    const std::vector<Ref<GPSNode>> nodes(graph.nodes.begin(), graph.nodes.end());
+    double longest = 0.0;
+    size_t slices = 0;
+    for (auto _ : state) {
+        GPSGraphIndex index;
+        slices = 0;
+        auto t0 = std::chrono::steady_clock::now();
+        index.Begin(nodes);
+        bool done = false;
+        while (!done) {
+            done = index.Step(GPSManager::kNodesPackedPerFrame);
+            const auto t1 = std::chrono::steady_clock::now();
+            longest = std::max(longest, std::chrono::duration<double, std::milli>(t1 - t0).count());
+            ++slices;
+            t0 = t1;
+        }
+        benchmark::DoNotOptimize(index);
+    }
+    state.counters["slices"] = static_cast<double>(slices);
+    state.counters["longest_slice_ms"] = longest;
+}
+BENCHMARK(BM_PackAGeneratedRoadGraphInSlices)->Unit(benchmark::kMillisecond)->Iterations(10);
+
 void BM_RibbonForTheLongestTrip(benchmark::State& state) {
     PlayWorld world;
     if (!world.loaded()) return state.SkipWithError("no built Play scene");
@@ -193,9 +265,20 @@ void BM_RibbonForTheLongestTrip(benchmark::State& state) {
     if (!route) return state.SkipWithError("no route ribbon in the scene");
     route->sceneObject().SetActive(true);
     GPSManager::Instance->SetDestination(static_cast<int>(world.Cities().size()) - 1);
-    for (auto _ : state) route->RequestPath();
+    const bool firstBuild = state.range(0) != 0;
+    for (auto _ : state) {
+        route->RequestPath();
+        // The frame lets the last build's arrows go, as it does in the game.
+        state.PauseTiming();
+        if (firstBuild) route->ClearRoute();
+        world.Frame();
+        state.ResumeTiming();
+    }
+    state.counters["waypoints"] = static_cast<double>(route->waypoints().size());
+    state.counters["arrows"] = static_cast<double>(route->routeArrows().size());
 }
-BENCHMARK(BM_RibbonForTheLongestTrip)->Unit(benchmark::kMillisecond);
+// 0: a rebuild of the route shown; 1: a first build, with no arrows standing yet.
+BENCHMARK(BM_RibbonForTheLongestTrip)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace ic

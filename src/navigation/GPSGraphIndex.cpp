@@ -1,52 +1,81 @@
 #include "navigation/GPSGraphIndex.h"
 
 #include <algorithm>
+#include <cstdint>
 
 #include "navigation/GPSNode.h"
 
 namespace ic {
 
+namespace {
+// Road nodes hold two to four links; a guess that spares most of the list's regrowth.
+constexpr size_t kLinksPerNodeGuess = 4;
+}  // namespace
+
 void GPSGraphIndex::Clear() {
+    list_ = nullptr;
+    listed_ = 0;
+    packing_ = false;
     built_ = false;
-    nodes_.clear();
-    slots_.clear();
-    firstLink_.clear();
-    targets_.clear();
+    packed_.nodes.clear();
+    packed_.firstLink.clear();
+    packed_.targets.clear();
+    slots_.Clear();
     parent_.clear();
     reachedIn_.clear();
     queue_.clear();
     search_ = 0;
 }
 
+int GPSGraphIndex::SlotFor(GPSNode* node) {
+    const auto [slot, added] = slots_.Insert(node, static_cast<int>(packed_.nodes.size()));
+    if (added) packed_.nodes.push_back(node);
+    return slot;
+}
+
 void GPSGraphIndex::Build(const std::vector<Ref<GPSNode>>& nodes) {
+    Begin(nodes);
+    Step(SIZE_MAX);
+}
+
+void GPSGraphIndex::Begin(const std::vector<Ref<GPSNode>>& nodes) {
     Clear();
-    auto slotFor = [this](GPSNode* node) {
-        const auto [at, added] = slots_.try_emplace(node, static_cast<int>(nodes_.size()));
-        if (added) nodes_.push_back(node);
-        return at->second;
-    };
-    for (const Ref<GPSNode>& node : nodes) {
-        if (node) slotFor(node.get());
+    list_ = &nodes;
+    packing_ = true;
+}
+
+bool GPSGraphIndex::Step(size_t count) {
+    if (!packing_) return built_;
+    const std::vector<Ref<GPSNode>>& list = *list_;
+    if (packed_.firstLink.empty()) {
+        slots_.Reserve(list.size());
+        packed_.nodes.reserve(list.size());
+        packed_.firstLink.reserve(list.size() + 1);
+        packed_.targets.reserve(list.size() * kLinksPerNodeGuess);
+        packed_.firstLink.push_back(0);
+    }
+    for (; listed_ < list.size() && count > 0; ++listed_, --count) {
+        if (GPSNode* live = list[listed_].get()) SlotFor(live);
     }
     // A link may lead to a node the list does not hold (inactive, or made after the list):
     // the search still walks it, so it gets a slot too, and its links are packed in turn.
-    firstLink_.push_back(0);
-    for (size_t i = 0; i < nodes_.size(); ++i) {
-        for (const GPSNode::Connection& edge : nodes_[i]->connections) {
-            if (GPSNode* target = edge.targetNode.get()) targets_.push_back(slotFor(target));
+    for (size_t i = packed_.firstLink.size() - 1; i < packed_.nodes.size() && count > 0; ++i, --count) {
+        for (const GPSNode::Connection& edge : packed_.nodes[i]->connections) {
+            if (GPSNode* target = edge.targetNode.get()) packed_.targets.push_back(SlotFor(target));
         }
-        firstLink_.push_back(static_cast<uint32_t>(targets_.size()));
+        packed_.firstLink.push_back(static_cast<uint32_t>(packed_.targets.size()));
     }
-    parent_.assign(nodes_.size(), -1);
-    reachedIn_.assign(nodes_.size(), 0);
-    queue_.reserve(nodes_.size());
+    if (listed_ < list.size() || packed_.firstLink.size() <= packed_.nodes.size()) return false;
+    parent_.assign(packed_.nodes.size(), -1);
+    reachedIn_.assign(packed_.nodes.size(), 0);
+    queue_.reserve(packed_.nodes.size());
+    list_ = nullptr;
+    packing_ = false;
     built_ = true;
+    return true;
 }
 
-int GPSGraphIndex::SlotOf(const GPSNode* node) const {
-    const auto at = slots_.find(node);
-    return at == slots_.end() ? -1 : at->second;
-}
+int GPSGraphIndex::SlotOf(const GPSNode* node) const { return built_ ? slots_.Find(node) : -1; }
 
 std::optional<std::vector<GPSNode*>> GPSGraphIndex::FindPath(int start, int goal) {
     if (start < 0 || goal < 0) return std::nullopt;
@@ -65,8 +94,8 @@ std::optional<std::vector<GPSNode*>> GPSGraphIndex::FindPath(int start, int goal
             found = true;
             break;
         }
-        for (uint32_t link = firstLink_[at]; link < firstLink_[at + 1]; ++link) {
-            const int target = targets_[link];
+        for (uint32_t link = packed_.firstLink[at]; link < packed_.firstLink[at + 1]; ++link) {
+            const int target = packed_.targets[link];
             if (reachedIn_[target] != search_) {
                 reachedIn_[target] = search_;
                 parent_[target] = at;
@@ -76,7 +105,7 @@ std::optional<std::vector<GPSNode*>> GPSGraphIndex::FindPath(int start, int goal
     }
     if (!found) return std::nullopt;
     std::vector<GPSNode*> path;
-    for (int at = goal; at >= 0; at = parent_[at]) path.push_back(nodes_[at]);
+    for (int at = goal; at >= 0; at = parent_[at]) path.push_back(packed_.nodes[at]);
     std::reverse(path.begin(), path.end());
     return path;
 }

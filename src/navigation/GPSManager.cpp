@@ -1,6 +1,7 @@
 #include "navigation/GPSManager.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <limits>
 
 #include <glm/geometric.hpp>
@@ -28,6 +29,8 @@ void GPSManager::Awake() {
     TakeOverInstance();
     RefreshNodes();
     RefreshCranes();
+    // Here, while the scene is still coming in, not at the drive's first search.
+    PackGraph();
 }
 
 void GPSManager::Start() {
@@ -38,6 +41,23 @@ void GPSManager::RefreshNodes() {
     nodes.clear();
     for (GPSNode* node : FindObjectsOfType<GPSNode>()) nodes.emplace_back(node);
     graph_.Clear();
+}
+
+void GPSManager::PackGraph() {
+    if (!PackSlice(kNodesPackedPerFrame) && !IsRunning(packer_)) packer_ = StartRoutine(PackSlices());
+}
+
+bool GPSManager::PackSlice(size_t count) {
+    if (!graph_.packing() && !graph_.built()) graph_.Begin(nodes);
+    return graph_.Step(count);
+}
+
+Routine GPSManager::PackSlices() {
+    do {
+        co_await NextFrame();
+        // Only the manager in charge hears of edits, and only its graph is searched.
+        if (Instance != this) co_return;
+    } while (!PackSlice(kNodesPackedPerFrame));
 }
 
 void GPSManager::GraphChanged() {
@@ -82,8 +102,8 @@ GPSNode* GPSManager::GetNearestNode(const glm::vec3& pos) const {
 std::optional<std::vector<GPSNode*>> GPSManager::FindPath(GPSNode* start, GPSNode* goal) {
     if (!start || !goal) return std::nullopt;
     if (Instance) {
+        Instance->PackSlice(SIZE_MAX);
         GPSGraphIndex& graph = Instance->graph_;
-        if (!graph.built()) graph.Build(Instance->nodes);
         // The graph holds everything its nodes reach: a goal it lacks is out of reach.
         if (const int from = graph.SlotOf(start); from >= 0) return graph.FindPath(from, graph.SlotOf(goal));
     }

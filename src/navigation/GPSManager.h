@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <vector>
 
@@ -26,6 +27,9 @@ public:
     std::vector<Ref<Transform>> cranePoints;
     bool autoFindCraneByTag = true;
     std::vector<Ref<GPSNode>> nodes;
+    // A slice this size costs a few milliseconds even on two busy cores; the drive's
+    // scene packs in one.
+    static constexpr size_t kNodesPackedPerFrame = 8192;
 
     void Fields(FieldVisitor& f) override;
     void Awake() override;
@@ -39,6 +43,7 @@ public:
     static std::optional<std::vector<GPSNode*>> FindPath(GPSNode* start, GPSNode* goal);
     // Links were edited or a node went: the search packs the graph again on its next use.
     static void GraphChanged();
+    const GPSGraphIndex& graph() const { return graph_; }
     void RefreshNodes();
     void RefreshCranes();
     Transform* GetNearestCrane(const SceneObject* player) const;
@@ -46,8 +51,14 @@ public:
 private:
     // The search over the nodes themselves, for nodes the manager's graph does not hold.
     static std::optional<std::vector<GPSNode*>> WalkNodes(GPSNode* start, GPSNode* goal);
+    // Packs the graph for the search a slice a frame from waking on, so that a large one is
+    // ready without a long frame; a search before it is done packs the rest at once.
+    void PackGraph();
+    bool PackSlice(size_t count);
+    Routine PackSlices();
 
     GPSGraphIndex graph_;
+    RoutineHandle packer_;
 };
 
 }  // namespace ic

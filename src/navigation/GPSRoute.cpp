@@ -95,8 +95,7 @@ void GPSRoute::ClearRoute() {
     waypoints_.clear();
     if (meshFilter_ && meshFilter_->sharedMesh()) meshFilter_->mesh()->Clear();
     if (meshRenderer_) meshRenderer_->SetEnabled(false);
-    for (const Ref<SceneObject>& arrow : routeArrows_) Destroy(arrow.get());
-    routeArrows_.clear();
+    DropRouteArrows(0);
     if (playerArrow_) playerArrow_->SetActive(false);
 }
 
@@ -165,9 +164,26 @@ void GPSRoute::BuildMesh() {
 }
 
 void GPSRoute::SpawnRouteArrows() {
-    for (const Ref<SceneObject>& arrow : routeArrows_) Destroy(arrow.get());
-    routeArrows_.clear();
-    if (!arrowPrefab || waypoints_.size() < 2) return;
+    size_t placed = 0;
+    if (const float spacing = ArrowSpacing(); spacing > 0.0f) {
+        // Arrows of another template are not moved into place: they all go.
+        if (arrowsTemplate_ != arrowPrefab) DropRouteArrows(0);
+        arrowsTemplate_ = arrowPrefab;
+        const glm::vec3 lift = kUp * (yOffset + kArrowLift);
+        for (size_t i = 0; i + 1 < waypoints_.size(); ++i) {
+            const glm::vec3 p = waypoints_[i] + lift;
+            const glm::vec3 q = waypoints_[i + 1] + lift;
+            const glm::quat rotation = ArrowRotation(maths::Normalized(q - p));
+            for (const glm::vec3& station : RouteRibbon::ArrowStations(p, q, spacing)) {
+                PlaceRouteArrow(placed++, station, rotation);
+            }
+        }
+    }
+    DropRouteArrows(placed);
+}
+
+float GPSRoute::ArrowSpacing() {
+    if (!arrowPrefab || waypoints_.size() < 2) return 0.0f;
     // Zero would put arrows on top of each other without end; told once, not per build.
     if (!(arrowSpacing > 0.0f)) {
         if (!spacingWarned_) {
@@ -175,25 +191,35 @@ void GPSRoute::SpawnRouteArrows() {
                          " is not above zero; no route arrows are placed.");
             spacingWarned_ = true;
         }
-        return;
+        return 0.0f;
     }
     if (arrowSpacing < kMinArrowSpacing && !spacingWarned_) {
         Log::Warning("GPSRoute: arrowSpacing " + std::to_string(arrowSpacing) +
                      " is below the 2 m an arrow needs; route arrows are placed 2 m apart instead.");
         spacingWarned_ = true;
     }
-    const float spacing = std::max(arrowSpacing, kMinArrowSpacing);
-    const glm::vec3 lift = kUp * (yOffset + kArrowLift);
-    for (size_t i = 0; i + 1 < waypoints_.size(); ++i) {
-        const glm::vec3 p = waypoints_[i] + lift;
-        const glm::vec3 q = waypoints_[i + 1] + lift;
-        const glm::quat rotation = ArrowRotation(maths::Normalized(q - p));
-        for (const glm::vec3& station : RouteRibbon::ArrowStations(p, q, spacing)) {
-            SceneObject* arrow = Instantiate(*arrowPrefab, station, rotation, arrowFolder_.get());
-            arrow->SetName("RouteArrow");
-            routeArrows_.emplace_back(arrow);
-        }
+    return std::max(arrowSpacing, kMinArrowSpacing);
+}
+
+void GPSRoute::PlaceRouteArrow(size_t index, const glm::vec3& station, const glm::quat& rotation) {
+    // The last route's arrows are moved to the new stations: making and destroying a
+    // thousand objects is what made a long route slow to rebuild.
+    if (index < routeArrows_.size() && routeArrows_[index]) {
+        routeArrows_[index]->transform().SetPositionAndRotation(station, rotation);
+        return;
     }
+    SceneObject* arrow = Instantiate(*arrowPrefab, station, rotation, arrowFolder_.get());
+    arrow->SetName("RouteArrow");
+    if (index < routeArrows_.size()) {
+        routeArrows_[index] = arrow;
+    } else {
+        routeArrows_.emplace_back(arrow);
+    }
+}
+
+void GPSRoute::DropRouteArrows(size_t kept) {
+    for (size_t i = kept; i < routeArrows_.size(); ++i) Destroy(routeArrows_[i].get());
+    routeArrows_.resize(std::min(kept, routeArrows_.size()));
 }
 
 void GPSRoute::SpawnPlayerArrow() {

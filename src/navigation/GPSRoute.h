@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -56,6 +57,11 @@ public:
 private:
     static Transform* Vehicle();
     glm::quat ArrowRotation(const glm::vec3& direction) const;
+    // The spacing the arrows stand at, or zero when there are none to place.
+    float ArrowSpacing();
+    void PlaceRouteArrow(size_t index, const glm::vec3& station, const glm::quat& rotation);
+    // Destroys the route arrows from number `kept` on.
+    void DropRouteArrows(size_t kept);
     // A failed search is retried every frame; its warning is told once per destination.
     void WarnOncePerDestination(const std::string& text, Transform* destination);
 
@@ -66,6 +72,7 @@ private:
     glm::vec3 lastDestinationPos_{0.0f};
     bool routeBuilt_ = false;
     std::vector<Ref<SceneObject>> routeArrows_;
+    Ref<SceneObject> arrowsTemplate_;
     Ref<Transform> arrowFolder_;
     Ref<Transform> warnedDestination_;
     std::string warnedText_;

@@ -5,6 +5,7 @@
 #include <limits>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "navigation/GPSManager.h"
@@ -212,6 +213,49 @@ TEST_F(RouteFixture, RebuildingLetsGoOfTheOldRibbonAndTheOldArrows) {
     EXPECT_EQ(Ribbon()->vertexCount(), 16);
     EXPECT_EQ(route_->routeArrows().size(), arrows);
     EXPECT_EQ(ArrowObjects(), static_cast<int>(arrows) + 1) << "route arrows plus the vehicle's";
+}
+
+// Where each route arrow stands and which way it faces.
+std::vector<std::pair<glm::vec3, glm::quat>> ArrowPoses(const GPSRoute& route) {
+    std::vector<std::pair<glm::vec3, glm::quat>> poses;
+    for (SceneObject* arrow : route.routeArrows()) poses.emplace_back(arrow->transform().position(), arrow->transform().rotation());
+    return poses;
+}
+
+// A rebuild moves the last route's arrows instead of making new ones: longer, shorter and
+// turned routes must still get exactly the arrows a first build gives.
+TEST_F(RouteFixture, ARebuildPutsItsArrowsWhereAFirstBuildWould) {
+    Chain({{0, 0, 0}, {0, 0, 100}, {60, 0, 100}, {60, 0, 300}});
+    // A branch west at the turn east: the same arrows then face the other way.
+    nodes_[1]->ConnectTo(Node({-60, 0, 100}), true);
+    gps_->RefreshNodes();
+    City({0, 0, 110});
+    City({60, 0, 310});
+    City({60, 0, 95});
+    City({-60, 0, 95});
+    PlaceVehicle({0, 0, -10});
+    for (const int city : {1, 0, 1, 2, 3, 1}) {
+        SCOPED_TRACE("city " + std::to_string(city));
+        gps_->SetDestination(city);
+        route_->RequestPath();
+        Step();
+        const auto moved = ArrowPoses(*route_);
+        route_->ClearRoute();
+        Step();
+        ASSERT_TRUE(route_->routeBuilt());
+        EXPECT_EQ(moved, ArrowPoses(*route_));
+        EXPECT_EQ(ArrowObjects(), static_cast<int>(moved.size()) + 1) << "no arrow left over";
+    }
+
+    // Arrows of another template are not moved into place: they are made from the new one.
+    SceneObject* other = SceneObject::Create("OtherArrow");
+    other->AddComponent<MeshFilter>();
+    route_->arrowPrefab = engine_->TemplateStore().Adopt("Test/OtherArrow", *other);
+    route_->RequestPath();
+    Step();
+    ASSERT_FALSE(route_->routeArrows().empty());
+    for (SceneObject* arrow : route_->routeArrows()) EXPECT_NE(arrow->GetComponent<MeshFilter>(), nullptr);
+    EXPECT_EQ(ArrowObjects(), static_cast<int>(route_->routeArrows().size()) + 1);
 }
 
 TEST_F(RouteFixture, ClearingEmptiesTheRibbonRemovesTheArrowsAndHidesTheVehicleArrow) {
