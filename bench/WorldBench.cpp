@@ -1,5 +1,6 @@
 // The built driving world as the game draws it: the "Play" scene from the city
-// street, the highway and above a junction, at each quality level, 1280x720.
+// street, the highway and above a junction, at each quality level, 1280x720;
+// the street also at midnight, with its lamps, pools and glowing windows.
 #include <benchmark/benchmark.h>
 #include <epoxy/gl.h>
 #include <malloc.h>
@@ -14,6 +15,7 @@
 #include "platform/core/Engine.h"
 #include "platform/core/FrameClock.h"
 #include "platform/core/MemoryPrefsStore.h"
+#include "platform/core/Prefs.h"
 #include "platform/core/SceneManager.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/SceneQueries.h"
@@ -40,6 +42,9 @@ struct Viewpoint {
     int node;
     glm::vec3 offset;  // from that node
 };
+
+// The clock stands at noon or at midnight.
+constexpr float kHours[] = {12.0f, 0.0f};
 
 constexpr Viewpoint kViews[] = {
     {"GPS/GPS_City0_MainSouth", 2, {0.0f, 3.0f, -6.0f}},
@@ -77,6 +82,8 @@ void BM_RenderWorld(benchmark::State& state) {
         render->SetUiSource([lists](std::vector<const UiDrawList*>& out) { out.push_back(&lists->drawList()); });
         engine.AddSystem(std::move(system));
         RenderQuality::SetQualityLevel(static_cast<int>(state.range(1)));
+        Prefs::SetFloat("StartTimeSetting", kHours[state.range(2)]);
+        Prefs::SetInt("TimeCycleSetting", 1);
         if (!engine.Scenes().LoadSceneImmediate("Play")) {
             state.SkipWithError("no built Play scene");
             return;
@@ -107,9 +114,11 @@ void BM_RenderWorld(benchmark::State& state) {
         state.counters["light_pools"] = render->stats().lightPools;
     }
 }
-// Viewpoint (0 city street, 1 highway, 2 junction from above), quality level (0 low, 1 medium, 2 high).
+// Viewpoint (0 city street, 1 highway, 2 junction from above), quality level (0 low, 1 medium, 2 high),
+// hour (0 noon, 1 midnight). The street at medium runs by day and by night, side by side.
 BENCHMARK(BM_RenderWorld)
-    ->ArgsProduct({{0, 1, 2}, {0, 1, 2}})
+    ->ArgsProduct({{0, 1, 2}, {0, 1, 2}, {0}})
+    ->Args({0, 1, 1})
     ->Unit(benchmark::kMillisecond)
     ->MinTime(2.0);
 

@@ -21,6 +21,7 @@
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Text.h"
 #include "ui/SoundManager.h"
+#include "world/DayNightManager.h"
 
 namespace ic {
 
@@ -43,6 +44,7 @@ void GameManager::Fields(FieldVisitor& f) {
     f("cameraController", cameraController);
     f("gpsManager", gpsManager);
     f("transmissionManager", transmissionManager);
+    f("dayNightManager", dayNightManager);
     f("Vehicle", Vehicle);
     f("Spawnpoint", Spawnpoint);
     f("citySpawnPoints", citySpawnPoints);
@@ -111,6 +113,7 @@ void GameManager::AssignPlayerToManagers() {
     if (cameraController) cameraController->Player = &Player->transform();
     if (gpsManager) gpsManager->Player = Player;
     if (transmissionManager) transmissionManager->InitPlayer(Player.get());
+    if (dayNightManager) dayNightManager->SetPlayer(&Player->transform());
 }
 
 void GameManager::AssignCitiesToGPS(GPSManager* gps) const {

@@ -9,6 +9,7 @@ namespace ic {
 
 class ButtonManager;
 class CameraController;
+class DayNightManager;
 class GPSManager;
 class TransmissionManager;
 class Text;
@@ -27,6 +28,7 @@ public:
     // The D/R selector switches the vehicle's reversing light, so it is handed the
     // vehicle too.
     Ref<TransmissionManager> transmissionManager;
+    Ref<DayNightManager> dayNightManager;
     std::vector<Ref<SceneObject>> Vehicle;
     Ref<SceneObject> Spawnpoint;
     std::vector<Ref<Transform>> citySpawnPoints;

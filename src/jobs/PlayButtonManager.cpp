@@ -42,6 +42,11 @@ const PlayButtonManager::ModeSetup& PlayButtonManager::SetupOf(ModeType mode) { 
 
 const char* PlayButtonManager::NameOf(ModeType mode) { return kNames[IndexOf(mode)]; }
 
+void PlayButtonManager::SaveTimeOfDay(bool isSimulated, float startTime) {
+    Prefs::SetInt("TimeCycleSetting", isSimulated ? 0 : 1);
+    Prefs::SetFloat("StartTimeSetting", startTime);
+}
+
 void PlayButtonManager::Fields(FieldVisitor& f) {
     f("mode", mode);
     f("isFree", isFree);
@@ -102,8 +107,7 @@ void PlayButtonManager::ExecutePlay(const std::string& sceneName, const std::str
     loading_ = true;
     SoundManager::playClick();
     Prefs::SetString("GameType", gameType);
-    Prefs::SetInt("TimeCycleSetting", isSimulated ? 0 : 1);
-    Prefs::SetFloat("StartTimeSetting", startTime);
+    SaveTimeOfDay(isSimulated, startTime);
     fallbackRoute.SaveUnlessDrivable();
     if (IAnalytics* analytics = FindSystem<IAnalytics>()) analytics->LogEvent(eventName);
     Prefs::Save();

@@ -28,6 +28,8 @@ public:
     // The mode's name as its unlock key spells it ("Night").
     static const char* NameOf(ModeType mode);
     static constexpr int kUnlockedValue = 3;
+    // The time of day the driving scene starts at: the hour, and whether the clock runs.
+    static void SaveTimeOfDay(bool isSimulated, float startTime);
 
     ModeType mode = ModeType::Normal;
     bool isFree = false;

@@ -5,6 +5,7 @@
 
 #include "core/LoadingManager.h"
 #include "jobs/MapRouteUI.h"
+#include "jobs/PlayButtonManager.h"
 #include "platform/core/ComponentRegistry.h"
 #include "platform/core/Engine.h"
 #include "platform/core/FieldVisitor.h"
@@ -212,6 +213,9 @@ void RouteManager::Play() {
     if (!Chosen(startIndex_) || !Chosen(finishIndex_) || loading_) return;
     loading_ = true;
     Prefs::SetString("GameType", "Offline");
+    // A trip from here runs the clock from the normal mode's hour, whatever mode drove last.
+    const PlayButtonManager::ModeSetup& normal = PlayButtonManager::SetupOf(PlayButtonManager::ModeType::Normal);
+    PlayButtonManager::SaveTimeOfDay(normal.isSimulated, normal.startTime);
     Prefs::SetString("Route_StartCity", startCity_);
     Prefs::SetString("Route_FinishCity", finishCity_);
     Prefs::SetString("Route_Path", Join(GetRoute(startIndex_, finishIndex_), kPathSeparator));

@@ -249,6 +249,19 @@ TEST_F(RouteChoice, PlaySavesTheRouteForTheDrivingScene) {
     }
 }
 
+// A drive from the route screen is a normal drive: after a night-mode drive,
+// the clock runs again from 09:30.
+TEST_F(RouteChoice, PlayStartsTheNormalModesRunningClock) {
+    Prefs::SetFloat("StartTimeSetting", 21.0f);
+    Prefs::SetInt("TimeCycleSetting", 1);
+    RouteManager& manager = Start();
+    manager.SelectStart(0);
+    manager.SelectFinish(1);
+    manager.Play();
+    EXPECT_EQ(Prefs::GetFloat("StartTimeSetting", -1.0f), 9.5f);
+    EXPECT_EQ(Prefs::GetInt("TimeCycleSetting", -1), 0);
+}
+
 TEST_F(RouteChoice, ASecondPressWhileTheDriveLoadsStartsNothing) {
     RouteManager& manager = Start();
     manager.SelectStart(4);

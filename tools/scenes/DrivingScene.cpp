@@ -32,6 +32,7 @@
 #include "tools/content/Looks.h"
 #include "tools/content/VehicleTemplates.h"
 #include "tools/scenes/CameraRig.h"
+#include "tools/scenes/DayNight.h"
 #include "tools/scenes/DrivingControls.h"
 #include "tools/scenes/LampButtons.h"
 #include "tools/scenes/RouteRibbon.h"
@@ -41,6 +42,7 @@
 #include "tools/world/WorldLooks.h"
 #include "tools/world/WorldPlan.h"
 #include "ui/SoundManager.h"
+#include "world/DayNightManager.h"
 
 namespace ic::author {
 namespace {
@@ -137,7 +139,7 @@ bool AddWorld(AuthoringContext& context, const Scene& scene, const std::string& 
 
 bool DrivingScene::Build(AuthoringContext& context, const Variant& variant) {
     Scene& scene = context.engine.Scenes().NewScene(variant.sceneName, Scene::Kind::Staged);
-    AddSun({50.0f, -30.0f, 0.0f}, true);
+    SceneObject* sun = AddSun({50.0f, -30.0f, 0.0f}, true);
     // The arrow keys steer here: they must not walk a focus over the driving screen.
     AddEventSystem()->GetComponent<EventSystem>()->sendNavigationEvents = false;
     SceneObject* holder = AddGroup("GameManager");
@@ -155,6 +157,7 @@ bool DrivingScene::Build(AuthoringContext& context, const Variant& variant) {
     // The world before the screen: the camera rig gathers the cinematic posts as it wakes.
     if (!AddWorld(context, scene, variant.sceneName, *manager)) return false;
     Transform& screen = AddScreen(*manager);
+    manager->dayNightManager = &AddDayNight(screen, *sun);
     // After the world: the manager gathers the nodes that are live when it wakes.
     auto* gps = SceneObject::Create("GPSManager")->AddComponent<GPSManager>();
     manager->gpsManager = gps;

@@ -120,6 +120,27 @@ Image Facade() {
     });
 }
 
+// The facade's windows at night, four bays by four storeys a picture (the
+// emission map repeats at a quarter of the facade's rate): most lit warm, some
+// dark, walls and frames black so only the glass glows.
+constexpr int kNightBays = 4;
+
+Image FacadeNight() {
+    constexpr int cell = kSize / kNightBays;
+    return Paint([](int x, int y) {
+        const int bay = x / cell;
+        const int storey = y / cell;
+        const int px = (x % cell) * kNightBays;
+        const int py = (y % cell) * kNightBays;
+        const bool glass = px >= 58 && px <= 198 && py >= 74 && py <= 206 && !(px > 124 && px < 132);
+        const uint32_t hash = (static_cast<uint32_t>(bay * 73 + storey * 151 + 17) * 2654435761u) >> 24;
+        if (!glass || hash % 10 < 3) return Color(0, 0, 0, 1);
+        const float warmth = static_cast<float>(hash % 7) / 6.0f;
+        const float lower = 1.0f - 0.25f * (py - 74) / 132.0f;
+        return Color((0.85f + 0.1f * warmth) * lower, (0.62f + 0.12f * warmth) * lower, (0.30f + 0.15f * (1.0f - warmth)) * lower, 1);
+    });
+}
+
 Image Concrete() {
     return Paint([](int x, int y) {
         const float n = TiledNoise(x, y, 40);
@@ -159,6 +180,23 @@ bool Plain(AssetTree& assets, const std::string& name, const Color& colour, floa
     return assets.SaveMaterial(material, name);
 }
 
+// The facade glows at night only through its emission map: the day and night
+// cycle switches the emission on, and without a map the whole wall would light.
+bool FacadeMaterial(AssetTree& assets) {
+    const std::string night = std::string(WorldLooks::kFacade) + "Night";
+    if (!assets.SaveBytes(std::string(WorldLooks::kFacade) + ".png", Facade().EncodePng()) ||
+        !assets.SaveBytes(night + ".png", FacadeNight().EncodePng())) {
+        return false;
+    }
+    auto material = Material::Create("Lit", WorldLooks::kFacade);
+    material->SetColor("_BaseColor", Color::White());
+    material->SetFloat("_Smoothness", 0.1f);
+    material->SetTexture("_BaseMap", FindSystem<AssetLibrary>()->LoadTexture(WorldLooks::kFacade));
+    material->SetTexture("_EmissionMap", FindSystem<AssetLibrary>()->LoadTexture(night));
+    material->SetTextureScale("_EmissionMap", glm::vec2(1.0f / kNightBays));
+    return assets.SaveMaterial(material, WorldLooks::kFacade);
+}
+
 }  // namespace
 
 bool WorldLooks::Build(AuthoringContext& context) {
@@ -168,7 +206,7 @@ bool WorldLooks::Build(AuthoringContext& context) {
            Textured(assets, kCentreLine, CentreLine(), white, 0.2f, true, {1.0f, 1.0f / 6.0f}) &&
            Textured(assets, kDirt, Dirt(), white, 0.05f) && Textured(assets, kGrass, Grass(), white, 0.05f) &&
            Textured(assets, kHills, Hills(), white, 0.0f) && Textured(assets, kWater, Water(), white, 0.85f) &&
-           Textured(assets, kFacade, Facade(), white, 0.1f) && Textured(assets, kConcrete, Concrete(), white, 0.1f) &&
+           FacadeMaterial(assets) && Textured(assets, kConcrete, Concrete(), white, 0.1f) &&
            Textured(assets, kParkLawn, Grass(), Color(0.85f, 1.0f, 0.8f, 1), 0.05f) &&
            Textured(assets, kRailBed, RailBed(), white, 0.05f) &&
            Plain(assets, kFence, Color(0.55f, 0.38f, 0.22f, 1), 0.1f) &&

@@ -45,6 +45,15 @@ void FakeLight::UpdateLight() {
     ShowPools(fade > 0.0f, fade);
 }
 
+void FakeLight::ShowCheap() {
+    if (realLight) realLight->SetEnabled(false);
+    ShowPools(true, 1.0f);
+    if (volumetric) volumetric->SetActive(false);
+    for (const Ref<MeshRenderer>& r : lightRenderers) {
+        if (r) r->SetEnabled(false);
+    }
+}
+
 void FakeLight::Fields(FieldVisitor& f) {
     f("realLight", realLight);
     f("projectors", projectors);

@@ -33,6 +33,9 @@ public:
     // out towards maxPoolDistance) and the real light off. Without a player
     // the pools show.
     void UpdateLight();
+    // The lamp's cheap night state, whatever the distance: real light off,
+    // every pool on at full strength, glow effects off.
+    void ShowCheap();
 
     void OnEnable() override { UpdateLight(); }
     void Fields(FieldVisitor& f) override;
