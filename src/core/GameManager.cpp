@@ -21,6 +21,8 @@
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Text.h"
 #include "ui/SoundManager.h"
+#include "world/CameraMinimap.h"
+#include "world/MinimapManager.h"
 
 namespace ic {
 
@@ -41,6 +43,8 @@ void GameManager::Fields(FieldVisitor& f) {
     f("PanelCurrency", PanelCurrency);
     f("buttonManager", buttonManager);
     f("cameraController", cameraController);
+    f("cameraMinimap", cameraMinimap);
+    f("minimapManager", minimapManager);
     f("gpsManager", gpsManager);
     f("transmissionManager", transmissionManager);
     f("Vehicle", Vehicle);
@@ -111,6 +115,8 @@ void GameManager::AssignPlayerToManagers() {
     if (cameraController) cameraController->Player = &Player->transform();
     if (gpsManager) gpsManager->Player = Player;
     if (transmissionManager) transmissionManager->InitPlayer(Player.get());
+    if (cameraMinimap) cameraMinimap->Player = Player;
+    if (minimapManager) minimapManager->Player = Player;
 }
 
 void GameManager::AssignCitiesToGPS(GPSManager* gps) const {

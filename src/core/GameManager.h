@@ -9,7 +9,9 @@ namespace ic {
 
 class ButtonManager;
 class CameraController;
+class CameraMinimap;
 class GPSManager;
+class MinimapManager;
 class TransmissionManager;
 class Text;
 
@@ -27,6 +29,8 @@ public:
     // The D/R selector switches the vehicle's reversing light, so it is handed the
     // vehicle too.
     Ref<TransmissionManager> transmissionManager;
+    Ref<CameraMinimap> cameraMinimap;
+    Ref<MinimapManager> minimapManager;
     std::vector<Ref<SceneObject>> Vehicle;
     Ref<SceneObject> Spawnpoint;
     std::vector<Ref<Transform>> citySpawnPoints;
