@@ -34,6 +34,7 @@
 #include "tools/scenes/CameraRig.h"
 #include "tools/scenes/DrivingControls.h"
 #include "tools/scenes/LampButtons.h"
+#include "tools/scenes/Minimap.h"
 #include "tools/scenes/RouteRibbon.h"
 #include "tools/scenes/SceneBasics.h"
 #include "tools/scenes/TripScreen.h"
@@ -155,6 +156,7 @@ bool DrivingScene::Build(AuthoringContext& context, const Variant& variant) {
     // The world before the screen: the camera rig gathers the cinematic posts as it wakes.
     if (!AddWorld(context, scene, variant.sceneName, *manager)) return false;
     Transform& screen = AddScreen(*manager);
+    AddMinimap(screen, *manager);
     // After the world: the manager gathers the nodes that are live when it wakes.
     auto* gps = SceneObject::Create("GPSManager")->AddComponent<GPSManager>();
     manager->gpsManager = gps;
