@@ -86,6 +86,8 @@ void AddCamera(GameManager& manager, RawImage& view) {
     lens->fieldOfView = kFieldOfView;
     lens->farClipPlane = 160.0f;
     lens->depth = -1.0f;
+    // Half the frame rate is smooth enough for a map and halves its cost.
+    lens->drawEvery = 2;
     // The ground and the roads are what a map shows; buildings and traffic would cost the frame.
     auto* target = object->AddComponent<TextureCamera>();
     target->layers = {"Road", "Terrain"};
