@@ -112,6 +112,8 @@ void AddCityMarkers(const std::vector<Ref<Transform>>& cities) {
 void AddMinimap(Transform& screen, GameManager& manager) {
     UiImage& radar = Picture(screen, "Minimap", "Disc", kPlace, Color(0.12f, 0.16f, 0.12f, 0.9f));
     radar.sceneObject().AddComponent<Mask>()->clipToSprite = true;
+    // Under the pause panel, which covers the whole driving screen.
+    if (manager.pausePanel) radar.transform().SetSiblingIndex(manager.pausePanel->transform().GetSiblingIndex());
     RawImage& view = AddCameraView(radar.transform());
     AddMap(radar.transform(), manager);
     Picture(radar.transform(), "Frame", "Frame", {});
