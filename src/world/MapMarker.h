@@ -14,7 +14,8 @@ class MapMarker : public Component {
     IC_COMPONENT(MapMarker)
 public:
     Sprite markerSprite;
-    float markerSize = 10.0f;
+    float markerSize = 10.0f;  // the icon's width and height on the map
+    // Kept with the scene for the designers; a marker shows whenever a radar has a player.
     bool isActive = true;
 
     void Fields(FieldVisitor& f) override;

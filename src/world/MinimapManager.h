@@ -20,7 +20,9 @@ class MinimapManager : public Component {
 public:
     // The object at the centre; the game hands over the vehicle it spawned.
     Ref<SceneObject> Player;
+    // World distance to the rim, times scale.
     float radarDistance = 10.0f;
+    // Kept with the scene for the designers; the radar always pins far markers to the rim.
     bool hideOutOfRadius = true;
     float maxRadarDistance = 10.0f;
     float scale = 1.0f;
