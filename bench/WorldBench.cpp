@@ -5,6 +5,7 @@
 #include <malloc.h>
 
 #include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <memory>
 #include <vector>
@@ -158,6 +159,19 @@ void BM_DriveWithMinimap(benchmark::State& state) {
 
         TimeRenderedFrames(state, *world, *render);
         state.counters["cameras"] = render->stats().cameras;
+        // The minimap's own pass, drawn alone: its share of a frame, less noisy than a difference of frames.
+        if (state.range(0) != 0) {
+            std::vector<double> passes;
+            for (int i = 0; i < 60; ++i) {
+                glFinish();
+                const auto start = std::chrono::steady_clock::now();
+                lens->Render();
+                glFinish();
+                passes.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+            }
+            std::sort(passes.begin(), passes.end());
+            state.counters["minimap_pass_ms"] = passes[passes.size() / 2];
+        }
     }
 }
 // Minimap camera (0 off, else drawn every N frames), quality level (1 medium, 2 high).
