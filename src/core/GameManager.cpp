@@ -21,7 +21,9 @@
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Text.h"
 #include "ui/SoundManager.h"
+#include "world/CameraMinimap.h"
 #include "world/DayNightManager.h"
+#include "world/MinimapManager.h"
 
 namespace ic {
 
@@ -42,6 +44,8 @@ void GameManager::Fields(FieldVisitor& f) {
     f("PanelCurrency", PanelCurrency);
     f("buttonManager", buttonManager);
     f("cameraController", cameraController);
+    f("cameraMinimap", cameraMinimap);
+    f("minimapManager", minimapManager);
     f("gpsManager", gpsManager);
     f("transmissionManager", transmissionManager);
     f("dayNightManager", dayNightManager);
@@ -114,6 +118,8 @@ void GameManager::AssignPlayerToManagers() {
     if (gpsManager) gpsManager->Player = Player;
     if (transmissionManager) transmissionManager->InitPlayer(Player.get());
     if (dayNightManager) dayNightManager->SetPlayer(&Player->transform());
+    if (cameraMinimap) cameraMinimap->Player = Player;
+    if (minimapManager) minimapManager->Player = Player;
 }
 
 void GameManager::AssignCitiesToGPS(GPSManager* gps) const {

@@ -9,8 +9,10 @@ namespace ic {
 
 class ButtonManager;
 class CameraController;
+class CameraMinimap;
 class DayNightManager;
 class GPSManager;
+class MinimapManager;
 class TransmissionManager;
 class Text;
 
@@ -29,6 +31,8 @@ public:
     // vehicle too.
     Ref<TransmissionManager> transmissionManager;
     Ref<DayNightManager> dayNightManager;
+    Ref<CameraMinimap> cameraMinimap;
+    Ref<MinimapManager> minimapManager;
     std::vector<Ref<SceneObject>> Vehicle;
     Ref<SceneObject> Spawnpoint;
     std::vector<Ref<Transform>> citySpawnPoints;

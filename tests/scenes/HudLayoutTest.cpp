@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -87,6 +88,10 @@ TEST_P(HudLayout, NoTwoPanelsOverlapInAnyCameraView) {
         std::vector<Panel> panels;
         CollectPanels(canvas->transform(), "", panels);
         ASSERT_GE(panels.size(), 10u) << view;
+        // The radar is one of them, a whole disc.
+        const auto radar = std::find_if(panels.begin(), panels.end(), [](const Panel& p) { return p.path == "/Minimap"; });
+        ASSERT_NE(radar, panels.end()) << view;
+        EXPECT_FLOAT_EQ(radar->rect.width, radar->rect.height) << view;
         for (size_t i = 0; i < panels.size(); ++i) {
             const UiRect& a = panels[i].rect;
             EXPECT_TRUE(a.x >= screen.x && a.y >= screen.y && a.xMax() <= screen.xMax() && a.yMax() <= screen.yMax())

@@ -3,6 +3,7 @@
 #include "tools/content/DrivingPictures.h"
 #include "tools/content/LampPictures.h"
 #include "tools/content/Looks.h"
+#include "tools/content/MinimapPictures.h"
 #include "tools/content/RouteLooks.h"
 #include "tools/content/SoundAssets.h"
 #include "tools/content/UiTextures.h"
@@ -29,6 +30,7 @@ std::vector<AuthoringStep> AllAuthoringSteps() {
         {"Lamp looks", [](AuthoringContext& c) { return VehicleLampLooks::Build(c); }},
         {"Vehicle templates", [](AuthoringContext& c) { return VehicleTemplates::Build(c); }},
         {"Driving pictures", [](AuthoringContext& c) { return DrivingPictures::Build(c); }},
+        {"Minimap pictures", [](AuthoringContext& c) { return MinimapPictures::Build(c); }},
         {"Route screen parts", [](AuthoringContext& c) { return BuildRouteScreenParts(c); }},
         {"Menu scene", [](AuthoringContext& c) { return MenuScene::Build(c); }},
         {"Play scene", [](AuthoringContext& c) { return DrivingScene::Build(c, DrivingScene::Play()); }},

@@ -35,6 +35,7 @@
 #include "tools/scenes/DayNight.h"
 #include "tools/scenes/DrivingControls.h"
 #include "tools/scenes/LampButtons.h"
+#include "tools/scenes/Minimap.h"
 #include "tools/scenes/RouteRibbon.h"
 #include "tools/scenes/SceneBasics.h"
 #include "tools/scenes/TripScreen.h"
@@ -158,6 +159,7 @@ bool DrivingScene::Build(AuthoringContext& context, const Variant& variant) {
     if (!AddWorld(context, scene, variant.sceneName, *manager)) return false;
     Transform& screen = AddScreen(*manager);
     manager->dayNightManager = &AddDayNight(screen, *sun);
+    AddMinimap(screen, *manager);
     // After the world: the manager gathers the nodes that are live when it wakes.
     auto* gps = SceneObject::Create("GPSManager")->AddComponent<GPSManager>();
     manager->gpsManager = gps;

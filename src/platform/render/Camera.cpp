@@ -120,6 +120,7 @@ void Camera::Fields(FieldVisitor& f) {
     f("backgroundColor", backgroundColor);
     f("cullingMask", cullingMask);
     f("depth", depth);
+    f("drawEvery", drawEvery);
     f("rect", rect);
     f("targetTexture", targetTexture);
 }

@@ -45,6 +45,8 @@ public:
     Color backgroundColor{0.19f, 0.3f, 0.47f, 0.0f};
     int cullingMask = -1;
     float depth = 0.0f;
+    // Drawn on one frame in this many; a render texture keeps its picture in between.
+    int drawEvery = 1;
     glm::vec4 rect{0, 0, 1, 1};  // viewport: x, y, width, height as fractions of the target
     AssetRef<Texture> targetTexture;
 

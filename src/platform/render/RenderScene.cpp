@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/core/Engine.h"
+#include "platform/core/Time.h"
 #include "platform/render/Camera.h"
 #include "platform/render/HierarchyOrder.h"
 #include "platform/render/Light.h"
@@ -37,7 +38,9 @@ void RenderScene::Refill(const RenderRegistry* registry) {
             if (renderer->isStatic) unbatchedStatic.push_back(renderer);
         }
         lights.assign(registry->lights().begin(), registry->lights().end());
-        cameras.assign(registry->cameras().begin(), registry->cameras().end());
+        for (Camera* camera : registry->cameras()) {
+            if (camera->drawEvery <= 1 || Time::frameCount() % camera->drawEvery == 0) cameras.push_back(camera);
+        }
         particles.assign(registry->particles().begin(), registry->particles().end());
         pools.assign(registry->pools().begin(), registry->pools().end());
         probes.assign(registry->probes().begin(), registry->probes().end());

@@ -7,6 +7,9 @@ namespace ic {
 
 IC_REGISTER_COMPONENT(Mask);
 
-void Mask::Fields(FieldVisitor& f) { f("showMaskGraphic", showMaskGraphic); }
+void Mask::Fields(FieldVisitor& f) {
+    f("showMaskGraphic", showMaskGraphic);
+    f("clipToSprite", clipToSprite);
+}
 
 }  // namespace ic

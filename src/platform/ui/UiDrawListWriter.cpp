@@ -13,7 +13,7 @@ uint32_t UiDrawListWriter::Pack(float r, float g, float b, float a) {
 }
 
 void UiDrawListWriter::Add(const UiMesh& mesh, const glm::mat4& toScreen, float alpha,
-                           const std::optional<UiRect>& clip) {
+                           const std::optional<UiRect>& clip, const UiShapeMask& shape) {
     glm::ivec4 scissor(0);
     if (clip) {
         const int x0 = static_cast<int>(std::floor(clip->x));
@@ -32,13 +32,14 @@ void UiDrawListWriter::Add(const UiMesh& mesh, const glm::mat4& toScreen, float 
         }
         const bool joins = !list_.commands.empty() && list_.commands.back().texture == part.texture &&
                            list_.commands.back().alphaOnlyTexture == part.alphaOnly &&
-                           list_.commands.back().clip == scissor &&
+                           list_.commands.back().clip == scissor && list_.commands.back().shape == shape &&
                            list_.commands.back().firstIndex + list_.commands.back().indexCount == list_.indices.size();
         if (!joins) {
             UiDrawCommand command;
             command.texture = part.texture;
             command.alphaOnlyTexture = part.alphaOnly;
             command.clip = scissor;
+            command.shape = shape;
             command.firstIndex = static_cast<uint32_t>(list_.indices.size());
             list_.commands.push_back(command);
         }

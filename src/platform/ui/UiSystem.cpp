@@ -166,7 +166,7 @@ void UiSystem::DrawCanvases() {
                     if (modifier && c->enabled()) modifier->ModifyMesh(mesh);
                 }
             });
-            writer.Add(mesh, g.transform().localToWorldMatrix(), state.group.alpha, state.clip);
+            writer.Add(mesh, g.transform().localToWorldMatrix(), state.group.alpha, state.clip, state.shape);
         });
     }
 }

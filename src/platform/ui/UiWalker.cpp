@@ -9,6 +9,7 @@
 #include "platform/ui/Mask.h"
 #include "platform/ui/RectMask2D.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/UiImage.h"
 
 namespace ic {
 
@@ -26,6 +27,15 @@ UiRect ScreenBounds(const RectTransform& rt) {
         hi = glm::max(hi, p);
     }
     return UiRect::FromMinMax(lo, hi);
+}
+
+// Without a sprite the box alone clips.
+UiShapeMask SpriteCut(const Graphic* graphic, const UiRect& bounds) {
+    const auto* image = dynamic_cast<const UiImage*>(graphic);
+    if (!image) return {};
+    std::shared_ptr<Texture> texture = image->sprite.Resolve();
+    if (!texture) return {};
+    return {std::move(texture), {bounds.x, bounds.y, bounds.width, bounds.height}, image->sprite.uv()};
 }
 
 struct Node {
@@ -78,6 +88,7 @@ void Visit(const SceneObject& object, UiWalkState state,
         const UiRect bounds = ScreenBounds(*node.rect);
         state.clip = state.clip ? state.clip->Intersect(bounds) : bounds;
         if (state.clip->Empty()) return;
+        if (node.mask && node.mask->clipToSprite) state.shape = SpriteCut(node.graphic, bounds);
     }
     for (const Transform* child : object.transform().children()) Visit(child->sceneObject(), state, visit);
 }

@@ -3,6 +3,7 @@
 #include <functional>
 #include <optional>
 
+#include "platform/render/UiDrawList.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/UiRect.h"
 
@@ -15,6 +16,7 @@ class Graphic;
 struct UiWalkState {
     CanvasGroup::Effect group;
     std::optional<UiRect> clip;  // screen pixels; none: not clipped
+    UiShapeMask shape;           // the innermost shaped mask's cut
     bool drawn = true;           // false for a mask's own graphic that it hides
 };
 

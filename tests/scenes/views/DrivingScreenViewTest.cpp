@@ -13,6 +13,8 @@
 #include "platform/core/SceneObject.h"
 #include "platform/core/SceneQueries.h"
 #include "platform/core/Transform.h"
+#include "platform/input/Input.h"
+#include "platform/input/KeyCode.h"
 #include "platform/render/Bounds.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Material.h"
@@ -255,6 +257,44 @@ TEST_F(DrivingScreenView, EachCameraModeShowsTheCarItsOwnWay) {
                 break;
         }
     }
+}
+
+// The radar shows the ground round the car in a disc: hiding it changes the
+// disc and leaves the corners of its box as they were. Driving round a bend
+// turns the map with the car.
+TEST_F(DrivingScreenView, TheRadarIsARoundPictureOfTheGroundThatTurnsWithTheCar) {
+    SceneObject* radar = game_.Find("DrivingCanvas/Minimap");
+    ASSERT_NE(radar, nullptr);
+    const UiRect box = radar->GetComponent<RectTransform>()->ScreenRect();
+    const Image shown = Keep("radar");
+    radar->SetActive(false);
+    game_.Step();
+    const Image hidden = game_.Screenshot();
+    radar->SetActive(true);
+    const auto changed = [&](const Image& a, const Image& b, glm::vec2 at, float half) {
+        const glm::vec2 lo = (at - half) / glm::vec2(kWidth, kHeight), hi = (at + half) / glm::vec2(kWidth, kHeight);
+        return ChangedShare(a, b, lo.x, lo.y, hi.x, hi.y);
+    };
+    const glm::vec2 c = box.center();
+    const float r = box.width / 2;
+    EXPECT_GT(changed(shown, hidden, c, r * 0.6f), 0.5f) << "the disc is drawn";
+    for (const glm::vec2 corner : {glm::vec2(1, 1), glm::vec2(-1, 1), glm::vec2(1, -1), glm::vec2(-1, -1)}) {
+        EXPECT_LT(changed(shown, hidden, c + corner * r * 0.9f, 3.0f), 0.05f) << "a corner is cut off";
+    }
+
+    const float yaw = player_->transform().eulerAngles().y;
+    InputFeed::SetKey(KeyCode::W, true);
+    InputFeed::SetKey(KeyCode::D, true);
+    game_.StepSeconds(3.0);
+    InputFeed::SetKey(KeyCode::W, false);
+    InputFeed::SetKey(KeyCode::D, false);
+    game_.Step(2);
+    const Image turned = Keep("radar_turned");
+    const float now = player_->transform().eulerAngles().y;
+    EXPECT_GT(std::abs(std::remainder(now - yaw, 360.0f)), 20.0f);
+    const float map = game_.Find("DrivingCanvas/Minimap/Map")->transform().eulerAngles().z;
+    EXPECT_LT(std::abs(std::remainder(map - now, 360.0f)), 0.5f);
+    EXPECT_GT(changed(shown, turned, c, r * 0.6f), 0.2f) << "the picture moves with the car";
 }
 
 }  // namespace

@@ -52,6 +52,7 @@ void UiPass::Draw(const std::vector<const UiDrawList*>& lists, const FrameTarget
     program.Use();
     program.Set("u_screen", glm::vec2(static_cast<float>(target.width), static_cast<float>(target.height)));
     program.Set("u_texture", 0);
+    program.Set("u_mask", 1);
     glBindFramebuffer(GL_FRAMEBUFFER, target.framebuffer);
     glViewport(0, 0, target.width, target.height);
     glDisable(GL_DEPTH_TEST);
@@ -78,6 +79,15 @@ void UiPass::Draw(const std::vector<const UiDrawList*>& lists, const FrameTarget
                 glScissor(command.clip.x, command.clip.y, command.clip.z, command.clip.w);
             } else {
                 glDisable(GL_SCISSOR_TEST);
+            }
+            const UiShapeMask& shape = command.shape;
+            program.Set("u_masked", shape.texture ? 1.0f : 0.0f);
+            if (shape.texture) {
+                program.Set("u_maskRect", shape.rect);
+                program.Set("u_maskUv", shape.uv);
+                glActiveTexture(GL_TEXTURE1);
+                glBindTexture(GL_TEXTURE_2D, gpu_.Texture(*shape.texture));
+                glActiveTexture(GL_TEXTURE0);
             }
             glBindTexture(GL_TEXTURE_2D, command.texture ? gpu_.Texture(*command.texture) : white_);
             program.Set("u_alphaOnly", command.alphaOnlyTexture ? 1.0f : 0.0f);

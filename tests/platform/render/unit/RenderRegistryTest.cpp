@@ -325,6 +325,23 @@ TEST_F(RenderRegistryTest, CamerasDrawByDepthThenHierarchyWhateverOrderTheyJoine
     EXPECT_EQ(order, (std::vector<std::string>{"background", "first", "second", "overlay"}));
 }
 
+TEST_F(RenderRegistryTest, ACameraDrawnEveryFewFramesIsListedOnOneFrameInThatMany) {
+    SceneObject::Create("main")->AddComponent<Camera>();
+    Camera* minimap = SceneObject::Create("minimap")->AddComponent<Camera>();
+    minimap->depth = -1;
+    for (const int every : {1, 2, 3}) {
+        minimap->drawEvery = every;
+        int listed = 0;
+        for (int frame = 0; frame < 12; ++frame) {
+            Step();
+            const std::vector<Camera*> cameras = RenderScene::Collect().cameras;
+            EXPECT_EQ(cameras.front()->name(), cameras.size() == 2 ? "minimap" : "main");
+            listed += static_cast<int>(cameras.size()) - 1;
+        }
+        EXPECT_EQ(listed, 12 / every) << every;
+    }
+}
+
 TEST_F(RenderRegistryTest, TheSunIsTheBrightestDirectionalLightTheFirstOfEquals) {
     const auto add = [](const char* name, LightType type, float intensity) {
         Light* light = SceneObject::Create(name)->AddComponent<Light>();
