@@ -15,12 +15,15 @@
 #include "platform/core/Prefs.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/SceneQueries.h"
+#include "platform/core/Templates.h"
 #include "platform/core/Time.h"
 #include "platform/core/Transform.h"
 #include "platform/input/Input.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Text.h"
 #include "ui/SoundManager.h"
+#include "vehicle/PlayerVehicles.h"
+#include "vehicle/VehicleManager.h"
 #include "world/DayNightManager.h"
 
 namespace ic {
@@ -54,6 +57,7 @@ void GameManager::Fields(FieldVisitor& f) {
 
 void GameManager::Awake() {
     AssignCitiesToGPS(gpsManager.get());
+    if (Vehicle.empty()) LoadPlayerVehicles();
     SpawnPlayerByRouteStartCity();
     if (controlPanel) controlPanel->SetActive(true);
 }
@@ -93,6 +97,13 @@ void GameManager::SpawnPlayerByRouteStartCity() {
     Log::Info("[GameManager] Spawn kota index: " + std::to_string(start) + " arah ke " + std::to_string(finish));
 }
 
+void GameManager::LoadPlayerVehicles() {
+    // An entry whose template is gone keeps its slot, so the ids still line up.
+    for (const std::string& path : PlayerVehicles::Get().TemplatePaths()) {
+        Vehicle.emplace_back(Templates::Get().Load(path));
+    }
+}
+
 Transform* GameManager::GetCitySpawn(int startCityIndex, int finishCityIndex) const {
     const bool inRange = startCityIndex >= 0 && static_cast<size_t>(startCityIndex) < citySpawnPoints.size();
     if (inRange && citySpawnPoints[startCityIndex]) {
@@ -114,6 +125,9 @@ void GameManager::AssignPlayerToManagers() {
     if (gpsManager) gpsManager->Player = Player;
     if (transmissionManager) transmissionManager->InitPlayer(Player.get());
     if (dayNightManager) dayNightManager->SetPlayer(&Player->transform());
+    if (auto* vehicle = Player->GetComponent<VehicleManager>(); vehicle && dayNightManager) {
+        vehicle->SetHourSource([clock = dayNightManager] { return clock ? clock->timeSlider : 12.0f; });
+    }
 }
 
 void GameManager::AssignCitiesToGPS(GPSManager* gps) const {

@@ -29,6 +29,7 @@ public:
     // vehicle too.
     Ref<TransmissionManager> transmissionManager;
     Ref<DayNightManager> dayNightManager;
+    // The player vehicle templates by "VehicleID"; the game's vehicle list when the scene sets none.
     std::vector<Ref<SceneObject>> Vehicle;
     Ref<SceneObject> Spawnpoint;
     std::vector<Ref<Transform>> citySpawnPoints;
@@ -62,6 +63,8 @@ public:
     bool controlsHidden() const { return isKontrolHidden; }
 
 private:
+    void LoadPlayerVehicles();
+
     Ref<SceneObject> Player;
     bool isKontrolHidden = false;
     bool driveEnded_ = false;
