@@ -49,6 +49,7 @@ void GameManager::Fields(FieldVisitor& f) {
     f("transmissionManager", transmissionManager);
     f("dayNightManager", dayNightManager);
     f("Vehicle", Vehicle);
+    f("vehiclesFromList", vehiclesFromList);
     f("Spawnpoint", Spawnpoint);
     f("citySpawnPoints", citySpawnPoints);
     f("controlPanel", controlPanel);
@@ -57,7 +58,7 @@ void GameManager::Fields(FieldVisitor& f) {
 
 void GameManager::Awake() {
     AssignCitiesToGPS(gpsManager.get());
-    if (Vehicle.empty()) LoadPlayerVehicles();
+    if (vehiclesFromList) LoadPlayerVehicles();
     SpawnPlayerByRouteStartCity();
     if (controlPanel) controlPanel->SetActive(true);
 }
@@ -98,6 +99,7 @@ void GameManager::SpawnPlayerByRouteStartCity() {
 }
 
 void GameManager::LoadPlayerVehicles() {
+    Vehicle.clear();
     // An entry whose template is gone keeps its slot, so the ids still line up.
     for (const std::string& path : PlayerVehicles::Get().TemplatePaths()) {
         Vehicle.emplace_back(Templates::Get().Load(path));

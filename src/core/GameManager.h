@@ -29,8 +29,10 @@ public:
     // vehicle too.
     Ref<TransmissionManager> transmissionManager;
     Ref<DayNightManager> dayNightManager;
-    // The player vehicle templates by "VehicleID"; the game's vehicle list when the scene sets none.
+    // The player vehicle templates by "VehicleID".
     std::vector<Ref<SceneObject>> Vehicle;
+    // Fill Vehicle from the game's one vehicle list when the scene wakes.
+    bool vehiclesFromList = false;
     Ref<SceneObject> Spawnpoint;
     std::vector<Ref<Transform>> citySpawnPoints;
     Ref<SceneObject> controlPanel;

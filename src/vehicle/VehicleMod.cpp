@@ -68,6 +68,19 @@ bool AnyMaterialMatches(const MeshRenderer& renderer, const std::string& word) {
     return false;
 }
 
+// Liveries and rim models come with their shops; a game without them yet is no fault.
+bool HasResourceFolder(const char* folder) {
+    std::error_code error;
+    return !Resources::Root().empty() && std::filesystem::is_directory(Resources::Root() / folder, error);
+}
+
+std::vector<Ref<SceneObject>> RimModels() {
+    std::vector<Ref<SceneObject>> models;
+    if (!HasResourceFolder("Rims")) return models;
+    for (SceneObject* model : Templates::Get().LoadAll("Rims/")) models.emplace_back(model);
+    return models;
+}
+
 }  // namespace
 
 void VehicleMod::Fields(FieldVisitor& f) {
@@ -106,12 +119,12 @@ void VehicleMod::Awake() {
     currentScene = SceneManager::Get().GetActiveScene().name();
     vehicleAudio = GetComponent<VehicleEngineSound>();
     DesignLivery.clear();
-    for (const auto& image : Resources::LoadAllImages("Livery/")) {
-        DesignLivery.push_back(Texture::FromImage(*image, true));
+    if (HasResourceFolder("Livery")) {
+        for (const auto& image : Resources::LoadAllImages("Livery/")) {
+            DesignLivery.push_back(Texture::FromImage(*image, true));
+        }
     }
-    if (HasCustomRims && ModelRims.empty()) {
-        for (SceneObject* rim : Templates::Get().LoadAll("Rims/")) ModelRims.emplace_back(rim);
-    }
+    if (HasCustomRims && ModelRims.empty()) ModelRims = RimModels();
     AutoDetectModKeys();
     ActivateAllDefaults();
     if (Prefs::HasKey("Username")) {
@@ -403,9 +416,7 @@ void VehicleMod::Generate() {
         }
     }
     for (SceneObject* rim : rims) RimsList.emplace_back(rim);
-    if (HasCustomRims && ModelRims.empty()) {
-        for (SceneObject* model : Templates::Get().LoadAll("Rims/")) ModelRims.emplace_back(model);
-    }
+    if (HasCustomRims && ModelRims.empty()) ModelRims = RimModels();
     AutoDetectModKeys();
 }
 

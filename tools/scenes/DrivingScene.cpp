@@ -150,6 +150,7 @@ bool DrivingScene::Build(AuthoringContext& context, const Variant& variant) {
     auto* guard = holder->AddComponent<SavedRouteGuard>();
     guard->fallbackRoute.cityTextFile = std::filesystem::path(WorldPlan::kCityListResource).replace_extension().string();
     auto* manager = holder->AddComponent<GameManager>();
+    manager->vehiclesFromList = true;
     // The world before the screen: the camera rig gathers the cinematic posts as it wakes.
     if (!AddWorld(context, scene, variant.sceneName, *manager)) return false;
     Transform& screen = AddScreen(*manager);
