@@ -10,6 +10,7 @@
 #include "platform/core/FieldVisitor.h"
 #include "platform/core/Log.h"
 #include "platform/services/IUrlOpener.h"
+#include "vehicle/PlayerVehicles.h"
 
 namespace ic {
 
@@ -26,7 +27,6 @@ void GameConfig::Fields(FieldVisitor& f) {
     f("AppOpen", AppOpen);
     f("Interstitial", Interstitial);
     f("Rewarded", Rewarded);
-    f("playerPrefabs", playerPrefabs);
     f("walletSaltSuffix", walletSaltSuffix);
 }
 
@@ -43,6 +43,8 @@ const GameConfig& GameConfig::Get() {
     static ConfigAsset<GameConfig> asset("GameConfig");
     return asset.Get();
 }
+
+std::vector<std::string> GameConfig::playerPrefabs() { return PlayerVehicles::Get().TemplatePaths(); }
 
 void GameConfig::OpenMoreGames() const { OpenURL(MoreGamesURL); }
 

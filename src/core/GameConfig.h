@@ -29,7 +29,6 @@ public:
     std::string AppOpen;
     std::string Interstitial;
     std::string Rewarded;
-    std::vector<std::string> playerPrefabs;  // vehicle template paths
 
     // Chosen once: a different value invalidates every saved digest.
     static constexpr size_t kWalletSaltSuffixLength = 14;
@@ -40,6 +39,9 @@ public:
     void Fields(FieldVisitor& f);
     // Parses the asset's JSON; none, with the reason, when it is malformed.
     static std::optional<GameConfig> Parse(const std::string& json, std::string* error = nullptr);
+
+    // The playable vehicles' template paths, from the game's one vehicle list.
+    static std::vector<std::string> playerPrefabs();
 
     void OpenMoreGames() const;
     void OpenYouTube() const;

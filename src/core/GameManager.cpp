@@ -15,12 +15,15 @@
 #include "platform/core/Prefs.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/SceneQueries.h"
+#include "platform/core/Templates.h"
 #include "platform/core/Time.h"
 #include "platform/core/Transform.h"
 #include "platform/input/Input.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Text.h"
 #include "ui/SoundManager.h"
+#include "vehicle/PlayerVehicles.h"
+#include "vehicle/VehicleManager.h"
 #include "world/CameraMinimap.h"
 #include "world/DayNightManager.h"
 #include "world/MinimapManager.h"
@@ -50,6 +53,7 @@ void GameManager::Fields(FieldVisitor& f) {
     f("transmissionManager", transmissionManager);
     f("dayNightManager", dayNightManager);
     f("Vehicle", Vehicle);
+    f("vehiclesFromList", vehiclesFromList);
     f("Spawnpoint", Spawnpoint);
     f("citySpawnPoints", citySpawnPoints);
     f("controlPanel", controlPanel);
@@ -58,6 +62,7 @@ void GameManager::Fields(FieldVisitor& f) {
 
 void GameManager::Awake() {
     AssignCitiesToGPS(gpsManager.get());
+    if (vehiclesFromList) LoadPlayerVehicles();
     SpawnPlayerByRouteStartCity();
     if (controlPanel) controlPanel->SetActive(true);
 }
@@ -97,6 +102,14 @@ void GameManager::SpawnPlayerByRouteStartCity() {
     Log::Info("[GameManager] Spawn kota index: " + std::to_string(start) + " arah ke " + std::to_string(finish));
 }
 
+void GameManager::LoadPlayerVehicles() {
+    Vehicle.clear();
+    // An entry whose template is gone keeps its slot, so the ids still line up.
+    for (const std::string& path : PlayerVehicles::Get().TemplatePaths()) {
+        Vehicle.emplace_back(Templates::Get().Load(path));
+    }
+}
+
 Transform* GameManager::GetCitySpawn(int startCityIndex, int finishCityIndex) const {
     const bool inRange = startCityIndex >= 0 && static_cast<size_t>(startCityIndex) < citySpawnPoints.size();
     if (inRange && citySpawnPoints[startCityIndex]) {
@@ -120,6 +133,9 @@ void GameManager::AssignPlayerToManagers() {
     if (dayNightManager) dayNightManager->SetPlayer(&Player->transform());
     if (cameraMinimap) cameraMinimap->Player = Player;
     if (minimapManager) minimapManager->Player = Player;
+    if (auto* vehicle = Player->GetComponent<VehicleManager>(); vehicle && dayNightManager) {
+        vehicle->SetHourSource([clock = dayNightManager] { return clock ? clock->timeSlider : 12.0f; });
+    }
 }
 
 void GameManager::AssignCitiesToGPS(GPSManager* gps) const {

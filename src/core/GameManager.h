@@ -33,7 +33,10 @@ public:
     Ref<DayNightManager> dayNightManager;
     Ref<CameraMinimap> cameraMinimap;
     Ref<MinimapManager> minimapManager;
+    // The player vehicle templates by "VehicleID".
     std::vector<Ref<SceneObject>> Vehicle;
+    // Fill Vehicle from the game's one vehicle list when the scene wakes.
+    bool vehiclesFromList = false;
     Ref<SceneObject> Spawnpoint;
     std::vector<Ref<Transform>> citySpawnPoints;
     Ref<SceneObject> controlPanel;
@@ -66,6 +69,8 @@ public:
     bool controlsHidden() const { return isKontrolHidden; }
 
 private:
+    void LoadPlayerVehicles();
+
     Ref<SceneObject> Player;
     bool isKontrolHidden = false;
     bool driveEnded_ = false;

@@ -3,6 +3,7 @@
 #include "core/CurrencyManager.h"
 #include "platform/core/ComponentRegistry.h"
 #include "platform/core/FieldVisitor.h"
+#include "platform/core/Prefs.h"
 #include "platform/core/Transform.h"
 #include "platform/ui/Text.h"
 #include "ui/SoundManager.h"
@@ -15,6 +16,7 @@ void MainMenuScreen::Fields(FieldVisitor& f) {
     f("balanceLabel", balanceLabel);
     f("modesPanel", modesPanel);
     f("routeScreen", routeScreen);
+    f("vehicleLabel", vehicleLabel);
 }
 
 bool MainMenuScreen::InvokeUiAction(std::string_view method, const UiArgument& argument) {
@@ -27,6 +29,14 @@ bool MainMenuScreen::InvokeUiAction(std::string_view method, const UiArgument& a
 
 void MainMenuScreen::Start() {
     if (CurrencyManager::Instance) CurrencyManager::Instance->RegisterUI(balanceLabel.get());
+    const PlayerVehicles::Entry* chosen = ChosenVehicle();
+    if (vehicleLabel && chosen) vehicleLabel->text = chosen->displayName;
+}
+
+const PlayerVehicles::Entry* MainMenuScreen::ChosenVehicle() {
+    const PlayerVehicles& list = PlayerVehicles::Get();
+    if (const PlayerVehicles::Entry* entry = list.ById(Prefs::GetInt("VehicleID", 0))) return entry;
+    return list.ById(0);
 }
 
 void MainMenuScreen::TombolPlay() {

@@ -6,6 +6,7 @@
 #include "platform/audio/AudioClipAsset.h"
 #include "platform/core/Color.h"
 #include "platform/core/Component.h"
+#include "platform/core/Layers.h"
 
 namespace ic {
 
@@ -34,9 +35,9 @@ public:
     static constexpr float lightBrakeBoost = 30.0f;
     static constexpr float lightReverseIntensity = 10.0f;
     static constexpr float emissionSmoothSpeed = 10.0f;
-    // Lamp meshes move to this layer when found (it is the terrain layer's
-    // number; they carry no colliders, so only a camera's culling mask sees it).
-    static constexpr int lampLayer = 14;
+    // Lamp meshes move to their own layer when found, so a camera can leave
+    // them out (the minimap) without losing the ground.
+    static constexpr int lampLayer = Layers::VehicleLamp;
 
     Ref<AudioSource> audioSource;
     AudioClipAsset hornClip;

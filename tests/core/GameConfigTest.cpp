@@ -16,7 +16,6 @@ TEST(GameConfig, ParsesTheAssetAndRefusesBrokenOnesWithTheReason) {
         {R"({"walletSaltSuffix": "abcdefghijklmn", "CurrentMode": 7})",
          R"(field "CurrentMode": expected a whole number from 0 to 2, got 7)"},
         {R"({"walletSaltSuffix": "abcdefghijklmn", "VersionCode": "one"})", "field \"VersionCode\""},
-        {R"({"walletSaltSuffix": "abcdefghijklmn", "playerPrefabs": [1]})", "playerPrefabs[0]"},
         {"{", "parse"},
     };
     for (const Case& c : cases) {

@@ -57,22 +57,22 @@ MeshRenderer& AddLens(Transform& car, const std::string& name, const char* mater
     return *renderer;
 }
 
-void AddLenses(Transform& car, const BodyBox& box) {
+void AddLenses(Transform& frontLamps, Transform& rearLamps, const BodyBox& box) {
     for (float side : {-1.0f, 1.0f}) {
         const std::string which = side < 0 ? "Left" : "Right";
         const LampType signal = side < 0 ? LampType::TurnLeft : LampType::TurnRight;
-        AddLens(car, "HeadLamp" + which, kClearLens, LampType::Head,
+        AddLens(frontLamps, "HeadLamp" + which, kClearLens, LampType::Head,
                 {side * (box.halfWidth - 0.32f), box.Y(0.7f), box.front}, {0.42f, 0.16f});
-        AddLens(car, "TurnSignal" + which + "Front", kAmberLens, signal,
+        AddLens(frontLamps, "TurnSignal" + which + "Front", kAmberLens, signal,
                 {side * (box.halfWidth - 0.06f), box.Y(0.7f), box.front}, {0.1f, 0.16f});
-        AddLens(car, "RearLamp" + which, kRedLens, LampType::Tail,
+        AddLens(rearLamps, "RearLamp" + which, kRedLens, LampType::Tail,
                 {side * (box.halfWidth - 0.26f), box.Y(0.72f), box.rear}, {0.32f, 0.14f});
-        AddLens(car, "TurnSignal" + which + "Rear", kAmberLens, signal,
+        AddLens(rearLamps, "TurnSignal" + which + "Rear", kAmberLens, signal,
                 {side * (box.halfWidth - 0.05f), box.Y(0.72f), box.rear}, {0.08f, 0.14f});
-        AddLens(car, "ReverseLamp" + which, kClearLens, LampType::Reverse,
+        AddLens(rearLamps, "ReverseLamp" + which, kClearLens, LampType::Reverse,
                 {side * (box.halfWidth - 0.52f), box.Y(0.72f), box.rear}, {0.16f, 0.1f});
     }
-    AddLens(car, "BrakeLampCentre", kRedLens, LampType::Tail, {0.0f, box.Y(0.93f), box.rear}, {0.6f, 0.06f});
+    AddLens(rearLamps, "BrakeLampCentre", kRedLens, LampType::Tail, {0.0f, box.Y(0.93f), box.rear}, {0.6f, 0.06f});
 }
 
 // Spots aimed away from the body: a light on the body's face would flood it,
@@ -100,10 +100,16 @@ bool VehicleLampLooks::Build(AuthoringContext& context) {
            context.assets.SaveMaterial(Lens(Color(0.80f, 0.45f, 0.06f, 1.0f)), kAmberLens);
 }
 
+void AddLampLenses(Transform& model, const VehicleRecipe& recipe) {
+    // Grouped by end: the suspension lowers each group with its axle's travel.
+    Transform& front = SceneObject::Create("LampFront", &model)->transform();
+    Transform& rear = SceneObject::Create("LampRear", &model)->transform();
+    AddLenses(front, rear, BoxOf(recipe));
+}
+
 void AddVehicleLamps(SceneObject& root, const VehicleRecipe& recipe) {
     Transform& car = root.transform();
     const BodyBox box = BoxOf(recipe);
-    AddLenses(car, box);
 
     auto* lamp = root.AddComponent<VehicleLamp>();
     // Tipped down a little so the beams reach the road a few car lengths ahead.

@@ -2,6 +2,7 @@
 
 namespace ic {
 class SceneObject;
+class Transform;
 struct VehicleRecipe;
 }  // namespace ic
 
@@ -16,7 +17,12 @@ public:
     static bool Build(AuthoringContext& context);
 };
 
-// The lamp meshes, lights, sounds and the lamp component of a player vehicle template.
+// The lamp lenses of a vehicle model, named as the lamp component finds them,
+// in the groups "LampFront" and "LampRear".
+void AddLampLenses(Transform& model, const VehicleRecipe& recipe);
+
+// The lights, sounds and the lamp component of a player vehicle template; the
+// component takes the lamp meshes already below the root.
 void AddVehicleLamps(SceneObject& root, const VehicleRecipe& recipe);
 
 }  // namespace ic::author

@@ -1,63 +1,50 @@
 #include "tools/content/VehicleTemplates.h"
 
-#include "tools/content/VehicleCameraView.h"
-#include "tools/content/VehicleControls.h"
-#include "tools/content/VehicleLamps.h"
-
-#include "platform/audio/EngineAudio.h"
 #include "platform/core/Engine.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/Templates.h"
-#include "platform/core/Transform.h"
-#include "platform/vehicle/VehicleEngineSound.h"
-#include "platform/vehicle/VehicleRecipe.h"
+#include "platform/render/Material.h"
 #include "tools/author/AssetTree.h"
 #include "tools/author/AuthoringStep.h"
-#include "tools/scenes/SceneBasics.h"
+#include "tools/content/VehicleAssembly.h"
+#include "tools/content/VehicleSedanModel.h"
+#include "vehicle/PlayerVehicles.h"
 
 namespace ic::author {
-
 namespace {
 
-// A body, a cabin and four tyres: enough to see the car drive.
-void AddLook(SceneObject& root, const VehicleRecipe& recipe) {
-    Transform& car = root.transform();
-    const glm::vec3 size = recipe.bodySize;
-    const float bodyHeight = size.y * 0.55f;
-    AddVisual(car, "BodyMesh", "Meshes/Cube", "Materials/CarPaint",
-              {0.0f, recipe.groundClearance + bodyHeight / 2, 0.0f}, {size.x, bodyHeight, size.z});
-    AddVisual(car, "CabinMesh", "Meshes/Cube", "Materials/Glass",
-              {0.0f, recipe.groundClearance + bodyHeight + size.y * 0.2f, -size.z * 0.05f},
-              {size.x * 0.9f, size.y * 0.4f, size.z * 0.5f});
-    const float tyre = recipe.wheelRadius * 2.0f;
-    for (const char* wheel : {"WheelFL", "WheelFR", "WheelRL", "WheelRR"}) {
-        Transform* model = car.Find(wheel);
-        if (model) AddVisual(*model, "Tyre", "Meshes/Sphere", "Materials/Tyre", {0, 0, 0}, {0.28f, tyre, tyre});
-    }
+std::string PathOf(const VehicleSource& source) { return "Vehicles/" + source.id; }
+
+bool SaveRimLook(AssetTree& assets) {
+    auto rims = Material::Create("Lit");
+    rims->SetColor(Color(0.49f, 0.49f, 0.49f, 1.0f));
+    rims->SetFloat("_Smoothness", 0.8f);
+    return assets.SaveMaterial(rims, "Materials/Rims");
 }
 
 }  // namespace
 
-std::vector<std::string> VehicleTemplates::Paths() { return {"Vehicles/Sedan"}; }
+std::vector<VehicleSource> VehicleTemplates::Sources() { return SourcesOf(SedanDesigns(), BuildSedanModel); }
+
+std::vector<std::string> VehicleTemplates::Paths() {
+    std::vector<std::string> paths;
+    for (const VehicleSource& source : Sources()) paths.push_back(PathOf(source));
+    return paths;
+}
 
 bool VehicleTemplates::Build(AuthoringContext& context) {
-    for (const std::string& path : Paths()) {
-        VehicleRecipe recipe;
-        recipe.name = "Sedan";
-        SceneObject* root = BuildVehicle(recipe);
-        root->SetTag("Player");
-        AddVehicleControls(*root);
-        auto* exterior = root->AddComponent<EngineAudio>();
-        exterior->cylinders = 4;
-        exterior->seed = 11;
-        root->AddComponent<VehicleEngineSound>();
-        AddLook(*root, recipe);
-        AddVehicleLamps(*root, recipe);
-        AddVehicleCameraView(*root, recipe);
-        SceneObject* adopted = context.engine.TemplateStore().Adopt(path, *root);
-        if (!adopted || !context.assets.SaveTemplate(*adopted, path)) return false;
+    if (!SaveRimLook(context.assets)) return false;
+    PlayerVehicles list;
+    const std::vector<VehicleSource> sources = Sources();
+    for (size_t id = 0; id < sources.size(); ++id) {
+        const VehicleSource& source = sources[id];
+        SceneObject* root = AssemblePlayerVehicle(source, static_cast<int>(id), context.assets);
+        if (!root) return false;
+        SceneObject* adopted = context.engine.TemplateStore().Adopt(PathOf(source), *root);
+        if (!adopted || !context.assets.SaveTemplate(*adopted, PathOf(source))) return false;
+        list.vehicles.push_back({static_cast<int>(id), source.displayName, PathOf(source)});
     }
-    return true;
+    return context.assets.SaveText(std::string(PlayerVehicles::kResource) + ".json", list.ToJson());
 }
 
 }  // namespace ic::author

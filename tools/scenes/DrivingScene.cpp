@@ -30,7 +30,6 @@
 #include "tools/author/AuthoringStep.h"
 #include "tools/author/GeneratedMeshes.h"
 #include "tools/content/Looks.h"
-#include "tools/content/VehicleTemplates.h"
 #include "tools/scenes/CameraRig.h"
 #include "tools/scenes/DayNight.h"
 #include "tools/scenes/DrivingControls.h"
@@ -152,9 +151,7 @@ bool DrivingScene::Build(AuthoringContext& context, const Variant& variant) {
     auto* guard = holder->AddComponent<SavedRouteGuard>();
     guard->fallbackRoute.cityTextFile = std::filesystem::path(WorldPlan::kCityListResource).replace_extension().string();
     auto* manager = holder->AddComponent<GameManager>();
-    for (const std::string& path : VehicleTemplates::Paths()) {
-        manager->Vehicle.emplace_back(context.engine.TemplateStore().Load(path));
-    }
+    manager->vehiclesFromList = true;
     // The world before the screen: the camera rig gathers the cinematic posts as it wakes.
     if (!AddWorld(context, scene, variant.sceneName, *manager)) return false;
     Transform& screen = AddScreen(*manager);

@@ -7,7 +7,7 @@ namespace {
 
 constexpr std::array<std::string_view, Layers::kCount> kNames = {
     "Default", "TransparentFX", "Ignore Raycast", "", "Water", "UI", "", "",
-    "Player", "VehicleBody", "Traffic", "WheelCollider", "GPS", "Road", "Terrain", "",
+    "Player", "VehicleBody", "Traffic", "WheelCollider", "GPS", "Road", "Terrain", "VehicleLamp",
     "", "", "", "", "", "", "", "",
     "", "", "", "", "", "", "", "",
 };

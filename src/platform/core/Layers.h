@@ -20,6 +20,8 @@ public:
     static constexpr int GPS = 12;
     static constexpr int Road = 13;
     static constexpr int Terrain = 14;
+    // Lamp lenses: no colliders, so only cameras' culling masks look at it.
+    static constexpr int VehicleLamp = 15;
 
     // -1 for a name that is no layer.
     static int NameToLayer(std::string_view name);
