@@ -116,6 +116,7 @@ GlProgram& ForwardPass::Prepare(const DrawItem& item, const ViewLighting& lighti
     if (!lit && IsLit(material)) features |= kFeatureFogOnly;
     if (lit) {
         if (item.receiveShadows && lighting.ShadowsReach(item.bounds)) features |= kFeatureShadows;
+        if (!lighting.environment.sunShines()) features |= kFeatureNoSun;
         features |= LightCountFeature(item.lightCount);
         if (NeedsSpecular(item, lighting)) features |= kFeatureSpecular;
         if (material.IsKeywordEnabled("_EMISSION")) {
