@@ -61,7 +61,7 @@ DrawItem BatchItem(const StaticBatch& batch, const StaticBatch::Member& range) {
 
 void DrawList::Add(DrawItem item, const RenderScene& scene, const RenderView& view, const Options& options, int layer) {
     item.distance = glm::length(item.bounds.center - view.position);
-    SelectLights(item.bounds, layer, scene.lights, std::min(options.maxLights, kMaxObjectLights),
+    SelectLights(item.bounds, layer, scene.lights, std::min(options.maxLights, kMaxObjectLights), view.position,
                  scratchLights_);
     item.lightCount = static_cast<int>(scratchLights_.size());
     std::copy(scratchLights_.begin(), scratchLights_.end(), item.lights.begin());

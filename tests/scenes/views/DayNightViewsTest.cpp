@@ -8,6 +8,8 @@
 #include "platform/core/SceneObject.h"
 #include "platform/core/Transform.h"
 #include "platform/render/Camera.h"
+#include "platform/render/RenderStats.h"
+#include "platform/render/RenderSystem.h"
 #include "support/HeadlessGame.h"
 
 namespace ic::test {
@@ -50,9 +52,15 @@ constexpr Region kSky{0.3f, 0.0f, 0.7f, 0.08f};
 constexpr Region kRoad{0.35f, 0.8f, 0.65f, 1.0f};
 constexpr Region kFacades{0.0f, 0.05f, 1.0f, 0.45f};
 
+struct StreetView {
+    Image picture;
+    // What the sun's shadow map drew for the last frame.
+    int shadowDraws = 0;
+};
+
 // A fixed hour of the first city's main street, seen from our own camera
 // standing over the street, the driving screen hidden.
-Image StreetAt(float hour, const std::string& name) {
+StreetView StreetAt(float hour, const std::string& name) {
     HeadlessGameOptions options{.prefs = FirstLegRoute(), .renderWidth = kWidth, .renderHeight = kHeight};
     options.prefs.emplace_back("StartTimeSetting", hour);
     options.prefs.emplace_back("TimeCycleSetting", 1);
@@ -73,15 +81,19 @@ Image StreetAt(float hour, const std::string& name) {
     camera->transform().LookAt(ahead + glm::vec3(0, 1, 0));
     // Past a lamp pass, so the lamps near the car have chosen.
     game.Step(20);
-    Image picture = game.Screenshot();
+    StreetView view{game.Screenshot()};
     std::filesystem::create_directories(IC_WORLD_OUT);
-    EXPECT_TRUE(picture.SavePng(std::string(IC_WORLD_OUT) + "/street_" + name + ".png"));
-    return picture;
+    EXPECT_TRUE(view.picture.SavePng(std::string(IC_WORLD_OUT) + "/street_" + name + ".png"));
+    const auto* render = game.engine().GetSystem<RenderSystem>();
+    EXPECT_NE(render, nullptr);
+    if (render) view.shadowDraws = render->stats().shadowCasterDraws;
+    return view;
 }
 
 TEST(DayNightViews, NoonHasABlueSkyOverSunlitFacades) {
-    const Image picture = StreetAt(12.0f, "noon");
+    const auto [picture, shadowDraws] = StreetAt(12.0f, "noon");
     ASSERT_GT(picture.Width(), 0);
+    EXPECT_GT(shadowDraws, 0);
     const Tally sky = Measure(picture, kSky);
     EXPECT_GT(sky.b, sky.r);
     EXPECT_GT(sky.brightness(), 0.45f);
@@ -89,15 +101,16 @@ TEST(DayNightViews, NoonHasABlueSkyOverSunlitFacades) {
 }
 
 TEST(DayNightViews, DuskTurnsTheSkyOrange) {
-    const Image picture = StreetAt(17.5f, "dusk");
+    const Image picture = StreetAt(17.5f, "dusk").picture;
     ASSERT_GT(picture.Width(), 0);
     const Tally sky = Measure(picture, kSky);
     EXPECT_GT(sky.r, sky.b);
 }
 
 TEST(DayNightViews, MidnightIsDarkWithLitWindowsAndLampsOnTheRoad) {
-    const Image picture = StreetAt(0.0f, "midnight");
+    const auto [picture, shadowDraws] = StreetAt(0.0f, "midnight");
     ASSERT_GT(picture.Width(), 0);
+    EXPECT_EQ(shadowDraws, 0) << "a sun without light draws no shadow map";
     const Tally sky = Measure(picture, kSky);
     EXPECT_LT(sky.brightness(), 0.2f);
     EXPECT_GT(sky.b, sky.r) << "a night blue, not the dusk";

@@ -47,8 +47,19 @@ float Shininess(float smoothness) { return std::exp2(10.0f * smoothness + 1.0f);
 float HighlightScale(float shininess) { return (shininess + 8.0f) * 0.0398f; }
 float Largest(const Color& c) { return std::max({c.r, c.g, c.b}); }
 
-// The most the sun's highlight and the sky's reflection can add to a channel
-// of this draw (point and spot lights aside).
+// The most this draw's point and spot lights can shine on any part of it,
+// summed: the shader's falloff never exceeds the inverse square.
+float LightsReach(const DrawItem& item) {
+    float sum = 0.0f;
+    for (int i = 0; i < item.lightCount; ++i) {
+        const Light& light = *item.lights[static_cast<size_t>(i)];
+        const float d2 = std::max(item.bounds.SqrDistance(light.transform().position()), 1e-4f);
+        sum += Largest(light.color) * std::max(light.intensity, 0.0f) / d2;
+    }
+    return sum;
+}
+
+// The most the highlights and the sky's reflection can add to a channel of this draw.
 float SpecularReach(const DrawItem& item, const ViewLighting& lighting) {
     const Material& material = *item.material;
     const float smoothness = Smoothness(material);
@@ -56,15 +67,16 @@ float SpecularReach(const DrawItem& item, const ViewLighting& lighting) {
     const float base = std::max(1.0f, Largest(material.GetColor(colourName)));
     const float metallic = material.GetFloat("_Metallic");
     const float tint = (0.04f + (base - 0.04f) * metallic) * smoothness;
-    const float highlight = tint * HighlightScale(Shininess(smoothness)) * Largest(lighting.environment.sunColor);
+    const float radiance = Largest(lighting.environment.sunColor) + LightsReach(item);
+    const float highlight = tint * HighlightScale(Shininess(smoothness)) * radiance;
     const float sky = std::max(Largest(item.reflectSky), Largest(item.reflectGround));
     return highlight + std::max(tint, smoothness) * smoothness * sky;
 }
 
-// Rough surfaces under the sun alone gain less than a step of an 8-bit
-// target from highlights and reflections: they are shaded without.
+// Rough surfaces gain less than a step of an 8-bit target from highlights
+// and reflections: they are shaded without.
 bool NeedsSpecular(const DrawItem& item, const ViewLighting& lighting) {
-    return lighting.specular && (item.lightCount > 0 || SpecularReach(item, lighting) >= 1.0f / 255.0f);
+    return lighting.specular && SpecularReach(item, lighting) >= 1.0f / 255.0f;
 }
 
 }  // namespace
@@ -116,6 +128,7 @@ GlProgram& ForwardPass::Prepare(const DrawItem& item, const ViewLighting& lighti
     if (!lit && IsLit(material)) features |= kFeatureFogOnly;
     if (lit) {
         if (item.receiveShadows && lighting.ShadowsReach(item.bounds)) features |= kFeatureShadows;
+        if (!lighting.environment.sunShines()) features |= kFeatureNoSun;
         features |= LightCountFeature(item.lightCount);
         if (NeedsSpecular(item, lighting)) features |= kFeatureSpecular;
         if (material.IsKeywordEnabled("_EMISSION")) {

@@ -98,6 +98,7 @@ void Renderer::DrawShadows(const Camera& owner, const RenderScene& scene, const 
     shadowsReady_ = false;
     const Light* sun = scene.sun;
     if (!sun || sun->shadows == LightShadows::None || sun->shadowStrength <= 0.0f) return;
+    if (!environment_.sunShines()) return;
     const RenderView view = RenderView::For(owner, profile.drawDistance);
     if (!shadow_.Fit(view, sun->direction(), profile.shadowResolution, profile.shadowDistance)) return;
     list_.BuildCasters(scene, batches, [this](const Bounds& b) { return shadow_.Casts(b); }, view.layers);

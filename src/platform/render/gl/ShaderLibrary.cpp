@@ -32,6 +32,7 @@ std::string Defines(uint32_t features) {
         {kFeatureFog, "IC_FOG"},                {kFeatureFogLinear, "IC_FOG_LINEAR"},
         {kFeatureFogExp, "IC_FOG_EXP"},         {kFeatureFogExp2, "IC_FOG_EXP2"},
         {kFeatureFogOnly, "IC_FOG_ONLY"},       {kFeatureSpecular, "IC_SPECULAR"},
+        {kFeatureNoSun, "IC_NO_SUN"},
     };
     std::string defines;
     for (const auto& [feature, name] : kNames) {

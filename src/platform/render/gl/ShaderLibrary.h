@@ -14,6 +14,8 @@ enum ShaderFeature : uint32_t {
     kFeatureAlphaClip = 1u << 1,
     kFeatureShadows = 1u << 2,
     kFeatureVertexColor = 1u << 3,
+    // Lit only: the sun gives no light (night), so its term is left out.
+    kFeatureNoSun = 1u << 4,
     kFeatureEmission = 1u << 5,
     kFeatureEmissionMap = 1u << 6,
     kFeatureFogLinear = 1u << 7,

@@ -101,9 +101,9 @@ void main() {
     vec3 specular = mix(vec3(0.04), base.rgb, u_metallic) * u_smoothness;
 
     vec3 colour = Ambient(n) * diffuse;
-#ifdef IC_SHADOWS
+#if defined(IC_SHADOWS)
     colour += Shade(n, v, u_toSun, u_sunColor * SunShadow(), diffuse, specular);
-#else
+#elif !defined(IC_NO_SUN)
     colour += Shade(n, v, u_toSun, u_sunColor, diffuse, specular);
 #endif
 #ifdef IC_LIGHT_COUNT

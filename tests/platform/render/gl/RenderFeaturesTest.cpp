@@ -141,6 +141,45 @@ TEST_F(RenderFeatures, EachPixelLightTheQualityAllowsAddsItsShareAndOneOutOfReac
     }
 }
 
+// Under a lamp alone (no sun, a black sky): a smooth floor keeps the lamp's
+// highlight, and a rough one looks the same with or without highlights.
+TEST_F(RenderFeatures, ALampsHighlightShowsOnASmoothFloorAndARoughOneLosesNothingWithout) {
+    RenderSettings::ambientMode = AmbientMode::Flat;
+    RenderSettings::ambientLight = Color::Black();
+    RenderSettings::skybox = Material::Create("Sky", "Black");
+    RenderSettings::skybox->SetFloat("_Exposure", 0.0f);
+    Camera* camera = AddCamera({0, 2, -4}, {0, 0, -2})->GetComponent<Camera>();
+    camera->clearFlags = CameraClearFlags::SolidColor;
+    camera->backgroundColor = Color::Black();
+    std::shared_ptr<Material> floor = LitMaterial({0.5f, 0.5f, 0.5f, 1});
+    AddMesh("Floor", Primitives::Plane(20, 20), floor, {0, 0, 0});
+    SceneObject* lamp = SceneObject::Create("Lamp");
+    lamp->transform().SetPosition({0, 2, 0});
+    Light* light = lamp->AddComponent<Light>();
+    light->type = LightType::Point;
+    light->intensity = 4.0f;
+    light->range = 10.0f;
+    // Where the floor mirrors the lamp into the camera.
+    const glm::vec3 mirror(0, 0, -2);
+
+    struct Case {
+        float smoothness;
+        bool highlight;
+    };
+    for (const Case& c : {Case{0.8f, true}, Case{0.0f, false}}) {
+        floor->SetFloat("_Smoothness", c.smoothness);
+        RenderQuality::SetQualityLevel(RenderQuality::kLow);
+        const float diffuseOnly = Brightness(MeanAt(Frame(), *camera, mirror));
+        RenderQuality::SetQualityLevel(RenderQuality::kMedium);
+        const float shaded = Brightness(MeanAt(Frame(), *camera, mirror));
+        if (c.highlight) {
+            EXPECT_GT(shaded, diffuseOnly + 0.03f) << "smoothness " << c.smoothness;
+        } else {
+            EXPECT_NEAR(shaded, diffuseOnly, 1.5f / 255.0f) << "smoothness " << c.smoothness;
+        }
+    }
+}
+
 TEST_F(RenderFeatures, ACameraDrawsIntoItsRenderTextureWhichAMaterialShows) {
     Camera* main = AddCamera({0, 0, -3}, {0, 0, 0})->GetComponent<Camera>();
     main->clearFlags = CameraClearFlags::SolidColor;

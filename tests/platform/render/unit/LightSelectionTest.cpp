@@ -23,13 +23,14 @@ protected:
         return light;
     }
 
-    std::vector<const Light*> Pick(int max, int layer = Layers::Default) {
+    std::vector<const Light*> Pick(int max, int layer = Layers::Default, const Bounds& object = kObject) {
         std::vector<const Light*> out;
-        SelectLights(kObject, layer, lights_, max, out);
+        SelectLights(object, layer, lights_, max, kViewer, out);
         return out;
     }
 
     static constexpr Bounds kObject{{0, 0, 0}, {1, 1, 1}};
+    static constexpr glm::vec3 kViewer{0, 2, -20};
     std::vector<Light*> lights_;
 };
 
@@ -48,6 +49,16 @@ TEST_F(LightSelectionFixture, StrongestAtTheObjectFirstUpToTheLimit) {
     EXPECT_EQ(Pick(4), (std::vector<const Light*>{farBright, mid, nearDim, weakest}));
     EXPECT_EQ(Pick(2), (std::vector<const Light*>{farBright, mid}));
     EXPECT_TRUE(Pick(0).empty());
+}
+
+TEST_F(LightSelectionFixture, OnALongRoadTheLampsByTheViewerWinTheTies) {
+    constexpr Bounds kRoad{{0, 0, 0}, {4, 1, 200}};
+    Light* far = Lamp({2, 0, 150});
+    Light* near = Lamp({2, 0, -18});
+    Light* middle = Lamp({-2, 0, 40});
+    Light* brightFar = Lamp({2, 0, 190}, 3);
+    EXPECT_EQ(Pick(4, Layers::Default, kRoad), (std::vector<const Light*>{brightFar, near, middle, far}));
+    EXPECT_EQ(Pick(2, Layers::Default, kRoad), (std::vector<const Light*>{brightFar, near}));
 }
 
 TEST_F(LightSelectionFixture, ALightsCullingMaskLeavesOtherLayersDark) {
