@@ -104,8 +104,26 @@ void Cap(const Section& ring, bool glassFace, float outward, MeshBuilder& body, 
         auto at = [f](const glm::vec3& a, const glm::vec3& b, bool far) { return glm::mix(a, b, far ? 1 - f : f); };
         body.Panel(l0, l1, at(l1, r1, false), at(l0, r0, false), kWhite, inside);
         body.Panel(at(l0, r0, true), at(l1, r1, true), r1, r0, kWhite, inside);
-        glass.Panel(at(l0, r0, false), at(l1, r1, false), at(l1, r1, true), at(l0, r0, true), kWhite, inside);
+        // Two panes, as the back doors of a van or the halves of a bus's screen.
+        const auto mid = [](const glm::vec3& a, const glm::vec3& b, float d) { return glm::mix(a, b, 0.5f + d); };
+        constexpr float kMullion = 0.012f;
+        glass.Panel(at(l0, r0, false), at(l1, r1, false), mid(l1, r1, -kMullion), mid(l0, r0, -kMullion), kWhite, inside);
+        glass.Panel(mid(l0, r0, kMullion), mid(l1, r1, kMullion), at(l1, r1, true), at(l0, r0, true), kWhite, inside);
+        body.Panel(mid(l0, r0, -kMullion), mid(l1, r1, -kMullion), mid(l1, r1, kMullion), mid(l0, r0, kMullion), kWhite,
+                   inside);
     }
+}
+
+// The sides and the tailgate of an open bed, standing on its floor.
+void BedWalls(const BodyShape& s, MeshBuilder& body) {
+    constexpr float kWall = 0.07f;
+    const float floor = s.RoofAt(s.rear() + s.bed / 2);
+    const float high = s.bedRail - floor;
+    const float hw = s.HalfWidthAt(s.rear() + s.bed / 2);
+    for (float side : {-1.0f, 1.0f}) {
+        body.Box({side * (hw - kWall / 2), floor + high / 2, s.rear() + s.bed / 2}, {kWall, high, s.bed}, kWhite);
+    }
+    body.Box({0, floor + high / 2, s.rear() + kWall / 2}, {hw * 2 - 2 * kWall, high, kWall}, kWhite);
 }
 
 }  // namespace
@@ -162,6 +180,7 @@ void BuildBody(const BodyShape& s, MeshBuilder& body, MeshBuilder& glass) {
     }
     Cap(rings.front(), s.frontFaceGlass, 1, body, glass);
     Cap(rings.back(), s.rearFaceGlass, -1, body, glass);
+    if (s.bed > 0) BedWalls(s, body);
 }
 
 }  // namespace ic::author

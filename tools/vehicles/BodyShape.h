@@ -28,7 +28,8 @@ struct BodyShape {
     bool rearFaceGlass = false;
     float endRounding = 0.35f;    // length over which the plan narrows at each end
     float glassTop = 0.9f;        // the side glass's top, as a share from the waist up to the roof
-    float bed = 0;                // an open load bed this long at the tail
+    float bed = 0;                // an open load bed this long at the tail, its floor the roof line there
+    float bedRail = 0;            // the top of the bed's walls
     std::vector<glm::vec2> wheels;  // (z, radius) of each axle's arch
     float archClearance = 0.06f;
 

@@ -53,6 +53,7 @@ VehicleDesign Hatchback() {
     d.paint = Color(0.86f, 0.12f, 0.1f, 1);
     d.wheelWidth = 0.19f;
     d.mods = {"Bumper", "Spoiler", "SideSkirt"};
+    d.spoilerZ = -1.46f;
     d.driverEye = {0.36f, 1.2f, -0.15f};
     d.viewDistance = 8.5f;
     d.viewHeight = 3.2f;
@@ -78,6 +79,7 @@ VehicleDesign Sedan() {
     b.wheels = {{1.4f, 0.33f}, {-1.4f, 0.33f}};
     d.paint = Color(0.1f, 0.2f, 0.52f, 1);
     d.mods = {"Bumper", "Spoiler", "SideSkirt"};
+    d.spoilerZ = -2.24f;
     d.driverEye = {0.38f, 1.18f, -0.2f};
     return d;
 }
@@ -141,13 +143,14 @@ VehicleDesign Pickup() {
     b.width = 1.9f;
     b.sill = 0.5f;
     b.roofLine = {{2.65f, 1.0f}, {2.5f, 1.1f}, {1.35f, 1.2f}, {0.62f, 1.82f}, {-0.7f, 1.84f},
-                  {-0.76f, 1.3f}, {-2.6f, 1.3f}, {-2.65f, 1.24f}};
-    b.waistLine = {{2.65f, 1.0f}, {2.5f, 1.1f}, {1.35f, 1.2f}, {-0.76f, 1.26f}, {-2.6f, 1.27f},
-                   {-2.65f, 1.22f}};
-    b.topGlass = {{1.3f, 0.66f}, {-0.705f, -0.755f}};
+                  {-0.74f, 1.3f}, {-0.77f, 0.96f}, {-2.65f, 0.96f}};
+    b.waistLine = {{2.65f, 1.0f}, {2.5f, 1.1f}, {1.35f, 1.2f}, {-0.74f, 1.26f}, {-0.77f, 0.96f},
+                   {-2.65f, 0.96f}};
+    b.topGlass = {{1.3f, 0.66f}, {-0.705f, -0.735f}};
     b.sideGlass = {{1.25f, 0.02f}, {-0.06f, -0.66f}};
     b.roofShare = 0.88f;
-    b.bed = 1.86f;
+    b.bed = 1.88f;
+    b.bedRail = 1.27f;
     b.wheels = {{1.6f, 0.38f}, {-1.6f, 0.38f}};
     b.archClearance = 0.09f;
     d.paint = Color(0.92f, 0.92f, 0.9f, 1);

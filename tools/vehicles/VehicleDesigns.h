@@ -26,6 +26,7 @@ struct VehicleDesign {
     float wheelWidth = 0.2f;
     // Body-mod groups; each gets variants 1 and 2, and "Bumper" its default 0 as well.
     std::vector<std::string> mods;
+    float spoilerZ = 0;  // where a spoiler sits: the boot lid's or the roof's trailing edge
     glm::vec3 driverEye{0.4f, 1.2f, 0.0f};
     float viewDistance = 10;
     float viewHeight = 3.5f;

@@ -152,8 +152,8 @@ void BuildTrim(const VehicleDesign& d, MeshBuilder& m) {
     m.Box({b.width * 0.3f, d.recipe.groundClearance + 0.04f, r.z - 0.05f}, {0.08f, 0.08f, 0.3f}, kChrome);
     // An open bed: a dark floor inside the rails.
     if (b.bed > 0) {
-        const float rail = b.RoofAt(b.rear() + b.bed / 2);
-        m.Box({0, rail + 0.006f, b.rear() + b.bed / 2}, {b.width * 0.86f, 0.01f, b.bed - 0.16f},
+        const float floor = b.RoofAt(b.rear() + b.bed / 2);
+        m.Box({0, floor + 0.02f, b.rear() + b.bed / 2}, {b.width * 0.84f, 0.02f, b.bed - 0.2f},
               Color(0.07f, 0.07f, 0.07f, 1));
     }
     if (bus) BuildBusDetails(d, m);

@@ -41,19 +41,9 @@ void Bumper(const VehicleDesign& d, int index, MeshBuilder& m) {
     }
 }
 
-// The rearmost place the top is still high: a boot lid's or a roof's trailing edge.
-glm::vec2 TailTop(const BodyShape& b) {
-    glm::vec2 best{b.rear(), b.RoofAt(b.rear())};
-    for (float z = b.rear(); z < b.rear() + 1.2f; z += 0.02f) {
-        const float y = b.RoofAt(z);
-        if (y > best.y + 0.03f) best = {z, y};
-    }
-    return best;
-}
-
 void Spoiler(const VehicleDesign& d, int index, MeshBuilder& m) {
     const BodyShape& b = d.body;
-    const glm::vec2 tail = TailTop(b);
+    const glm::vec2 tail{d.spoilerZ, b.RoofAt(d.spoilerZ)};
     const float w = b.width * (index == 1 ? 0.8f : 0.92f);
     if (index == 1) {
         m.Box({0, tail.y + 0.04f, tail.x + 0.05f}, {w, 0.05f, 0.22f}, d.paint,
@@ -64,7 +54,7 @@ void Spoiler(const VehicleDesign& d, int index, MeshBuilder& m) {
     for (float x : {-0.32f, 0.32f}) m.Box({x * w, tail.y + lift / 2, tail.x + 0.22f}, {0.04f, lift, 0.12f}, kPlastic);
     m.Box({0, tail.y + lift, tail.x + 0.18f}, {w, 0.04f, 0.3f}, d.paint,
           glm::angleAxis(glm::radians(8.0f), glm::vec3(1, 0, 0)));
-    for (float x : {-0.5f, 0.5f}) m.Box({x * w, tail.y + lift + 0.06f, tail.x + 0.18f}, {0.02f, 0.16f, 0.34f}, kPlastic);
+    for (float x : {-0.5f, 0.5f}) m.Box({x * w, tail.y + lift + 0.03f, tail.x + 0.18f}, {0.02f, 0.1f, 0.28f}, kPlastic);
 }
 
 void SideSkirt(const VehicleDesign& d, int index, MeshBuilder& m) {
@@ -143,7 +133,7 @@ void RoofUnit(const VehicleDesign& d, int index, MeshBuilder& m) {
 void RollBar(const VehicleDesign& d, int index, MeshBuilder& m) {
     const BodyShape& b = d.body;
     const float cab = b.rear() + b.bed;
-    const float rail = b.WaistAt(cab - 0.2f);
+    const float rail = b.bedRail;
     const float roof = b.RoofAt(cab + 0.1f);
     if (index == 1) {
         const float z = cab - 0.3f;
