@@ -75,10 +75,16 @@ void MeshBuilder::CylinderX(const glm::vec3& centre, float radius, float width, 
     }
 }
 
+void MeshBuilder::SideUv(float rear, float length, float height) {
+    uv_.clear();
+    for (const glm::vec3& p : positions_) uv_.push_back({(p.z - rear) / length, p.y / height});
+}
+
 std::shared_ptr<Mesh> MeshBuilder::Build(const std::string& name) const {
     auto mesh = Mesh::Create(name);
     mesh->SetVertices(positions_);
     mesh->SetColors(colours_);
+    if (uv_.size() == positions_.size()) mesh->SetUV(uv_);
     mesh->SetTriangles(triangles_);
     mesh->RecalculateNormals();
     mesh->RecalculateBounds();

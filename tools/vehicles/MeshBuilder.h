@@ -35,6 +35,11 @@ public:
     // A closed cylinder along X, `sides` round.
     void CylinderX(const glm::vec3& centre, float radius, float width, int sides, const Color& colour);
 
+    // Texture coordinates seen from the side: u runs from the tail (0) to the nose (1)
+    // and v from the ground up to `height`, so that a livery drawn as a side view
+    // lands on both flanks.
+    void SideUv(float rear, float length, float height);
+
     int triangleCount() const { return static_cast<int>(triangles_.size() / 3); }
     bool empty() const { return triangles_.empty(); }
     // Normals from the faces, averaged where vertices are shared.
@@ -43,6 +48,7 @@ public:
 private:
     std::vector<glm::vec3> positions_;
     std::vector<Color> colours_;
+    std::vector<glm::vec2> uv_;
     std::vector<uint32_t> triangles_;
 };
 

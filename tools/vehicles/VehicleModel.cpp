@@ -232,6 +232,9 @@ SceneObject* BuildVehicleModel(const VehicleDesign& d, Transform& parent) {
 
     MeshBuilder body, glass, trim, dash, steer, driver, mirror, shadow;
     BuildBody(d.body, body, glass);
+    const float top = d.recipe.groundClearance + d.recipe.bodySize.y;
+    body.SideUv(d.body.rear(), d.body.length, top);
+    glass.SideUv(d.body.rear(), d.body.length, top);
     BuildTrim(d, trim);
     BuildCabin(d, dash);
     BuildSteer(steer);

@@ -150,6 +150,8 @@ TEST_F(VehicleModels, EachVehiclePaintsWithMaterialsOfItsOwn) {
             const auto it = std::find_if(parts.begin(), parts.end(), [&](const Part& p) { return p.object->name() == part; });
             ASSERT_NE(it, parts.end());
             EXPECT_EQ(it->renderer->sharedMaterial()->name(), std::string(part) + "_" + d.id);
+            // Mapped from the side, so that a livery has somewhere to go.
+            EXPECT_EQ(it->mesh->uv().size(), it->mesh->vertices().size()) << d.id << " " << part;
         }
         const auto rim = std::find_if(parts.begin(), parts.end(), [](const Part& p) { return p.object->name() == "RimFL"; });
         ASSERT_NE(rim, parts.end());

@@ -92,9 +92,20 @@ TEST_F(LineUpPicture, TheSixSideBySideEachPaintedOnItsFlank) {
     const Image side = Frame();
     Keep(side, "vehicles_lineup_side");
     for (const auto& [d, flank] : flanks) ExpectPaintAt(side, *camera, *d, flank);
+}
 
-    camera->transform().SetPosition({-14, 6, -26});
-    camera->transform().LookAt({2, 1, 0});
+TEST_F(LineUpPicture, TheSixParkedNoseOutShowTheirFaces) {
+    ASSERT_TRUE(context_);
+    float x = -8;
+    for (const VehicleDesign& d : VehicleDesigns()) {
+        x += d.body.width / 2 + 0.7f;
+        // Facing -Z, their fronts level with z = 0.
+        Place(d, {x, 0, d.body.front()}, 180);
+        x += d.body.width / 2 + 0.7f;
+    }
+    Camera* camera = AddCamera({-9, 4.5f, -15}, {1.5f, 1.0f, 1})->GetComponent<Camera>();
+    camera->fieldOfView = 36;
+    Frame();
     Keep(Frame(), "vehicles_lineup_front_quarter");
 }
 
