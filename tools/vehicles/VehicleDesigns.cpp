@@ -54,7 +54,7 @@ VehicleDesign Hatchback() {
     d.wheelWidth = 0.19f;
     d.mods = {"Bumper", "Spoiler", "SideSkirt"};
     d.spoilerZ = -1.46f;
-    d.driverEye = {0.36f, 1.2f, -0.15f};
+    d.driverEye = {0.36f, 1.26f, -0.15f};
     d.viewDistance = 8.5f;
     d.viewHeight = 3.2f;
     return d;
@@ -80,7 +80,7 @@ VehicleDesign Sedan() {
     d.paint = Color(0.1f, 0.2f, 0.52f, 1);
     d.mods = {"Bumper", "Spoiler", "SideSkirt"};
     d.spoilerZ = -2.24f;
-    d.driverEye = {0.38f, 1.18f, -0.2f};
+    d.driverEye = {0.38f, 1.24f, -0.2f};
     return d;
 }
 

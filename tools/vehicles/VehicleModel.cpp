@@ -161,9 +161,15 @@ void BuildTrim(const VehicleDesign& d, MeshBuilder& m) {
 
 void BuildCabin(const VehicleDesign& d, MeshBuilder& dash) {
     const glm::vec3 eye = d.driverEye;
-    const float floor = d.body.sill + 0.1f;
-    const float dashZ = eye.z + 0.75f;
-    dash.Box({0, eye.y - 0.42f, dashZ}, {d.body.width * 0.84f, 0.22f, 0.4f}, kInterior);
+    const BodyShape& b = d.body;
+    const float floor = b.sill + 0.1f;
+    // The dashboard fills the cabin up to the screen's foot, so nothing under the bonnet shows from the seat.
+    const float screen = b.topGlass.empty() ? b.front() : std::min(b.topGlass.front().x, b.front() - 0.05f);
+    const float back = eye.z + 0.5f;
+    const float cowl = b.WaistAt(screen) + 0.01f;
+    const float top = std::max(cowl, eye.y - 0.36f);
+    dash.Box({0, (floor + top) / 2, (back + screen) / 2}, {b.HalfWidthAt(screen) * 1.9f, top - floor, screen - back},
+             kInterior);
     for (float side : {-1.0f, 1.0f}) {
         const float x = side * std::abs(eye.x);
         dash.Box({x, floor + 0.22f, eye.z - 0.1f}, {0.5f, 0.14f, 0.5f}, kSeat);
@@ -243,7 +249,10 @@ SceneObject* BuildVehicleModel(const VehicleDesign& d, Transform& parent) {
     shadow.Box({0, 0.03f, d.body.middle}, {d.body.width * 0.9f, 0.02f, d.body.length * 0.94f}, kPlastic);
 
     const auto trimMaterial = MakeMaterial("Trim_" + d.id, Color(1, 1, 1, 1), 0.4f);
-    AddMesh(model, "Body", body, MakeMaterial("Body_" + d.id, d.paint, 0.78f, 0.25f));
+    auto paint = MakeMaterial("Body_" + d.id, d.paint, 0.78f, 0.25f);
+    // Both faces drawn: from the driver's seat the pillars and the roof show from inside.
+    paint->SetFloat("_Cull", 0);
+    AddMesh(model, "Body", body, paint);
     AddMesh(model, "Glass", glass, MakeMaterial("Glass_" + d.id, Color(0.1f, 0.13f, 0.17f, 1), 0.95f));
     AddMesh(model, "Trim", trim, trimMaterial);
     AddMesh(model, "Dashboard", dash, trimMaterial);

@@ -123,6 +123,14 @@ TEST_F(LineUpPicture, EachInThreeQuartersWithDefaultAndFullMods) {
             camera->transform().SetPosition({-reach * 0.9f, reach * 0.4f, -reach * 1.0f});
             camera->transform().LookAt({0, d.recipe.bodySize.y * 0.45f, d.body.middle});
             Keep(Frame(), "vehicle_" + d.id + "_rear_mods" + std::to_string(variant));
+            if (variant == 0) {
+                // From the driver's eye, as the driver camera sees it.
+                camera->fieldOfView = 60;
+                camera->nearClipPlane = 0.1f;
+                camera->transform().SetPosition(d.driverEye);
+                camera->transform().LookAt(d.driverEye + glm::vec3(-0.15f, -0.12f, 1));
+                Keep(Frame(), "vehicle_" + d.id + "_driver");
+            }
             DestroyImmediate(root);
             DestroyImmediate(&camera->sceneObject());
         }
