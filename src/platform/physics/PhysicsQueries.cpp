@@ -2,8 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
+#include <optional>
 
 #include <BulletCollision/CollisionDispatch/btCollisionWorld.h>
+#include <BulletCollision/CollisionShapes/btBoxShape.h>
 #include <BulletCollision/CollisionShapes/btSphereShape.h>
 #include <BulletCollision/NarrowPhaseCollision/btRaycastCallback.h>
 #include <glm/geometric.hpp>
@@ -78,29 +81,79 @@ struct Found {
     glm::vec3 normal;
 };
 
+// Where a ray from `from` to `to` first enters a box object, as a fraction of
+// its length, with the face's normal; nothing for a miss or a ray that starts inside.
+struct BoxEntry {
+    float fraction;
+    glm::vec3 normal;
+};
+
+std::optional<BoxEntry> EnterBox(const btCollisionObject& object, const btBoxShape& box, const btVector3& from,
+                                 const btVector3& to) {
+    const btTransform& pose = object.getWorldTransform();
+    const btVector3 o = pose.invXform(from);
+    const btVector3 d = pose.getBasis().transpose() * (to - from);
+    const btVector3 half = box.getHalfExtentsWithMargin();
+    float enter = -std::numeric_limits<float>::infinity(), leave = std::numeric_limits<float>::infinity();
+    int axis = -1;
+    for (int i = 0; i < 3; ++i) {
+        if (std::abs(d[i]) < 1e-12f) {
+            if (std::abs(o[i]) > half[i]) return std::nullopt;
+            continue;
+        }
+        const float a = (-half[i] - o[i]) / d[i], b = (half[i] - o[i]) / d[i];
+        if (std::min(a, b) > enter) {
+            enter = std::min(a, b);
+            axis = i;
+        }
+        leave = std::min(leave, std::max(a, b));
+    }
+    if (axis < 0 || enter > leave || enter <= 0 || enter > 1) return std::nullopt;
+    btVector3 normal(0, 0, 0);
+    normal[axis] = d[axis] > 0 ? -1 : 1;
+    return BoxEntry{enter, bt::ToGlm(pose.getBasis() * normal)};
+}
+
 // The nearest accepted hit, or every accepted collider's nearest hit.
 struct RayCallback : btCollisionWorld::RayResultCallback {
-    RayCallback(const Rules& r, bool everyCollider) : rules(r), collectAll(everyCollider) {
-        // The default convex ray test drifts by centimetres on large boxes.
+    RayCallback(const Rules& r, bool everyCollider, const btVector3& rayFrom, const btVector3& rayTo)
+        : rules(r), collectAll(everyCollider), from(rayFrom), to(rayTo) {
         m_flags = btTriangleRaycastCallback::kF_UseGjkConvexCastRaytest;
     }
 
     bool needsCollision(btBroadphaseProxy* proxy) const override {
-        const PhysicsHandle* h = HandleOf(static_cast<const btCollisionObject*>(proxy->m_clientObject));
-        return h && rules.Accepts(*h);
+        const auto* object = static_cast<const btCollisionObject*>(proxy->m_clientObject);
+        const PhysicsHandle* h = HandleOf(object);
+        if (!h || !rules.Accepts(*h)) return false;
+        // Bullet's convex ray tests miss or tilt on long flat boxes (a road or a
+        // yard hundreds of metres across, a few centimetres thick), so that a
+        // wheel's ray falls through now and then; boxes are met exactly here.
+        const btCollisionShape* shape = object->getCollisionShape();
+        if (shape->getShapeType() != BOX_SHAPE_PROXYTYPE) return true;
+        if (const auto entry = EnterBox(*object, *static_cast<const btBoxShape*>(shape), from, to)) {
+            Record(object, -1, entry->fraction, entry->normal);
+        }
+        return false;
     }
 
     btScalar addSingleResult(btCollisionWorld::LocalRayResult& r, bool normalInWorldSpace) override {
         // A ray that starts inside a collider does not see it.
-        if (r.m_hitFraction <= 0) return m_closestHitFraction;
-        Collider* c = Accepted(rules, r.m_collisionObject, ChildIndex(r.m_localShapeInfo));
-        if (!c) return m_closestHitFraction;
-        const Found found{c, r.m_hitFraction, WorldNormal(r.m_hitNormalLocal, normalInWorldSpace, r.m_collisionObject)};
-        m_collisionObject = r.m_collisionObject;
+        if (r.m_hitFraction > 0) {
+            Record(r.m_collisionObject, ChildIndex(r.m_localShapeInfo), r.m_hitFraction,
+                   WorldNormal(r.m_hitNormalLocal, normalInWorldSpace, r.m_collisionObject));
+        }
+        if (!collectAll) m_closestHitFraction = nearest.fraction;
+        return m_closestHitFraction;
+    }
+
+    // Keeps the hit when it is the nearest so far (or this collider's nearest).
+    void Record(const btCollisionObject* object, int childIndex, float fraction, const glm::vec3& normal) const {
+        Collider* c = Accepted(rules, object, childIndex);
+        if (!c) return;
+        const Found found{c, fraction, normal};
         if (!collectAll) {
-            nearest = found;
-            m_closestHitFraction = r.m_hitFraction;
-            return r.m_hitFraction;
+            if (fraction < nearest.fraction || !nearest.collider) nearest = found;
+            return;
         }
         auto same = std::find_if(all.begin(), all.end(), [&](const Found& f) { return f.collider == c; });
         if (same == all.end()) {
@@ -108,13 +161,14 @@ struct RayCallback : btCollisionWorld::RayResultCallback {
         } else if (found.fraction < same->fraction) {
             *same = found;
         }
-        return m_closestHitFraction;
     }
 
     const Rules& rules;
     bool collectAll;
-    Found nearest{nullptr, 1, glm::vec3(0)};
-    std::vector<Found> all;
+    btVector3 from, to;
+    // Filled from the const broadphase filter as well as from Bullet's results.
+    mutable Found nearest{nullptr, 1, glm::vec3(0)};
+    mutable std::vector<Found> all;
 };
 
 struct SweepCallback : btCollisionWorld::ConvexResultCallback {
@@ -173,8 +227,8 @@ bool PhysicsQueries::Raycast(const glm::vec3& origin, const glm::vec3& direction
     if (!Usable(origin) || !Usable(direction) || !(length > 0) || glm::length(direction) <= 0) return false;
     const glm::vec3 end = origin + glm::normalize(direction) * length;
     const Rules rules = Settle(filter, hitTriggersByDefault_);
-    RayCallback callback(rules, false);
-    world_.rayTest(bt::ToBt(origin), bt::ToBt(end), callback);
+    RayCallback callback(rules, false, bt::ToBt(origin), bt::ToBt(end));
+    world_.rayTest(callback.from, callback.to, callback);
     const Found& best = callback.nearest;
     if (!best.collider) return false;
     if (hit) *hit = MakeHit(best.collider, glm::mix(origin, end, best.fraction), best.normal, best.fraction * length);
@@ -188,8 +242,8 @@ std::vector<RaycastHit> PhysicsQueries::RaycastAll(const glm::vec3& origin, cons
     if (!Usable(origin) || !Usable(direction) || !(length > 0) || glm::length(direction) <= 0) return hits;
     const glm::vec3 end = origin + glm::normalize(direction) * length;
     const Rules rules = Settle(filter, hitTriggersByDefault_);
-    RayCallback callback(rules, true);
-    world_.rayTest(bt::ToBt(origin), bt::ToBt(end), callback);
+    RayCallback callback(rules, true, bt::ToBt(origin), bt::ToBt(end));
+    world_.rayTest(callback.from, callback.to, callback);
     for (const Found& f : callback.all) {
         hits.push_back(MakeHit(f.collider, glm::mix(origin, end, f.fraction), f.normal, f.fraction * length));
     }

@@ -70,6 +70,7 @@ SceneObject* BuildVehicle(const VehicleRecipe& recipe, Transform* parent) {
 
     car->idleRpm = recipe.idleRpm;
     car->redLineRpm = recipe.redLineRpm;
+    car->clutchRpm = recipe.clutchRpm;
     car->torqueCurve = MakeTorqueCurve(recipe.idleRpm, recipe.peakTorqueRpm, recipe.redLineRpm, recipe.peakTorque);
     car->upshiftRpm = recipe.redLineRpm * 0.92f;
     car->downshiftRpm = recipe.peakTorqueRpm * 0.6f;
@@ -77,9 +78,9 @@ SceneObject* BuildVehicle(const VehicleRecipe& recipe, Transform* parent) {
     car->reverseRatio = recipe.reverseRatio;
     car->finalDrive = recipe.finalDrive;
     car->shiftTime = recipe.shiftTime;
-    // Enough to lock every wheel on dry ground; anti-lock keeps them turning.
+    // The default is enough to lock every wheel on dry ground; anti-lock keeps them turning.
     constexpr float kGravity = 9.81f;
-    car->brakeTorque = 1.3f * recipe.mass * kGravity * recipe.wheelRadius;
+    car->brakeTorque = recipe.brakeStrength * recipe.mass * kGravity * recipe.wheelRadius;
     car->handbrakeTorque = 0.5f * recipe.mass * kGravity * recipe.wheelRadius;
     car->maxSteerAngle = recipe.maxSteerAngle;
     return root;

@@ -36,11 +36,15 @@ struct VehicleRecipe {
     float peakTorque = 250;  // newton-metres
     float peakTorqueRpm = 4000;
     float redLineRpm = 6500;
+    float clutchRpm = 2500;  // held at launch while the clutch slips; below the red line
     std::vector<float> gearRatios{3.5f, 2.1f, 1.4f, 1.0f, 0.8f};
     float reverseRatio = 3.3f;
     float finalDrive = 3.9f;
     float shiftTime = 0.25f;
 
+    // Brake torque over all wheels as a share of the weight at the tyres' rims:
+    // above about 1 the tyres, not the brakes, decide the stop.
+    float brakeStrength = 1.3f;
     float maxSteerAngle = 35;
     int layer = Layers::Player;
 };

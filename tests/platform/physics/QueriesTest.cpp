@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "PhysicsTest.h"
+#include "platform/core/ObjectLifetime.h"
 #include "platform/core/SceneObject.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/Physics.h"
@@ -30,6 +31,29 @@ TEST_F(QueriesTest, RaycastReportsPointNormalDistanceAndWhatWasHit) {
     EXPECT_FALSE(Physics::Raycast({1, 5, 0}, {0, -1, 0}, 3.9f));
     EXPECT_FALSE(Physics::Raycast({1, 5, 0}, {0, 1, 0}));
     EXPECT_FALSE(Physics::Raycast({1, 5, 0}, {0, 0, 0}));
+}
+
+TEST_F(QueriesTest, RaysMeetLongFlatBoxesExactlyWhereverTheyFall) {
+    struct Case {
+        glm::vec3 centre, size;
+    };
+    // Ground boxes a car drives on: each top at y = 0.
+    const Case cases[] = {{{0, -0.5f, 0}, {800, 1, 800}},         {{0, -0.025f, 0}, {800, 0.05f, 800}},
+                          {{0, -0.1f, 0}, {800, 0.2f, 800}},      {{0, -0.5f, 0}, {20000, 1, 20000}},
+                          {{2000, -20, 2000}, {800, 40, 800}}};
+    for (const Case& c : cases) {
+        BoxCollider* box = MakeBox("Ground", c.centre, c.size);
+        Step();
+        for (const glm::vec2 at : {glm::vec2(0, 0), glm::vec2(3, 1), glm::vec2(150, 170), glm::vec2(-390, 300)}) {
+            SCOPED_TRACE(testing::Message() << "box " << c.size.x << " x " << c.size.y << " at " << at.x << ", " << at.y);
+            RaycastHit hit;
+            ASSERT_TRUE(Physics::Raycast({c.centre.x + at.x, 0.6f, c.centre.z + at.y}, {0, -1, 0}, hit, 1.0f));
+            EXPECT_NEAR(hit.distance, 0.6f, 1e-4f);
+            EXPECT_NEAR(hit.normal.y, 1, 1e-5f);
+            EXPECT_EQ(hit.collider, box);
+        }
+        DestroyImmediate(&box->sceneObject());
+    }
 }
 
 TEST_F(QueriesTest, RaysStartingInsideAColliderDoNotSeeIt) {
