@@ -2,6 +2,8 @@
 
 #include <map>
 #include <memory>
+#include <set>
+#include <string>
 
 #include "platform/audio/EngineAudio.h"
 #include "platform/core/Layers.h"
@@ -9,6 +11,8 @@
 #include "platform/core/SceneObject.h"
 #include "platform/core/Transform.h"
 #include "platform/render/Material.h"
+#include "platform/render/Mesh.h"
+#include "platform/render/MeshFilter.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/ReflectionProbe.h"
 #include "platform/vehicle/VehicleController.h"
@@ -67,6 +71,31 @@ bool InstanceLooks(VehicleMod& mod, const std::string& id, AssetTree& assets) {
     return true;
 }
 
+// Models built in code hold meshes and materials no file names yet: each is
+// saved as this vehicle's own before the template refers to it.
+bool SaveModelAssets(SceneObject& root, const std::string& id, AssetTree& assets) {
+    std::set<std::string> taken;
+    const auto unique = [&taken](const std::string& folder, std::string name) {
+        if (name.empty()) name = "Part";
+        std::string candidate = folder + name;
+        for (int n = 2; !taken.insert(candidate).second; ++n) candidate = folder + name + std::to_string(n);
+        return candidate;
+    };
+    for (MeshFilter* filter : root.GetComponentsInChildren<MeshFilter>(true)) {
+        const std::shared_ptr<Mesh>& mesh = filter->sharedMesh();
+        if (!mesh || !mesh->assetName().empty()) continue;
+        const std::string name = mesh->name().empty() ? filter->sceneObject().name() : mesh->name();
+        if (!assets.SaveMesh(mesh, unique("Meshes/Vehicles/" + id + "/", name))) return false;
+    }
+    for (MeshRenderer* renderer : root.GetComponentsInChildren<MeshRenderer>(true)) {
+        for (const std::shared_ptr<Material>& material : renderer->sharedMaterials()) {
+            if (!material || !material->assetName().empty()) continue;
+            if (!assets.SaveMaterial(material, unique("Materials/Vehicles/" + id + "/", material->name()))) return false;
+        }
+    }
+    return true;
+}
+
 void AddEngineSound(SceneObject& root, int cylinders) {
     auto* exterior = root.AddComponent<EngineAudio>();
     exterior->cylinders = cylinders;
@@ -105,7 +134,7 @@ SceneObject* AssemblePlayerVehicle(const VehicleSource& source, int vehicleId, A
     mod->HasCustomRims = true;
     mod->Generate();
     mod->VehicleID = vehicleId;
-    if (!InstanceLooks(*mod, source.id, assets)) return nullptr;
+    if (!InstanceLooks(*mod, source.id, assets) || !SaveModelAssets(*root, source.id, assets)) return nullptr;
     mod->Generate();
     mod->VehicleID = vehicleId;
 
