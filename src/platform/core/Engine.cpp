@@ -77,6 +77,8 @@ void Engine::Unlist(Component& c) {
 }
 
 void Engine::RunStarts() {
+    // Every object of a waking scene is awake before any of them starts.
+    if (scenes_->activating()) return;
     pendingStart_.ForEach([this](Component& c) {
         pendingStart_.Remove(c);
         if (!c.enabledLive_ || c.started_) return;
@@ -87,6 +89,8 @@ void Engine::RunStarts() {
 }
 
 void Engine::RunFixedSteps() {
+    // Nor does physics move a half-woken scene.
+    if (scenes_->activating()) return;
     fixedAccumulator_ = std::min(fixedAccumulator_ + static_cast<double>(Time::deltaTime_),
                                  static_cast<double>(Time::kMaximumDeltaTime));
     const double step = static_cast<double>(Time::fixedDeltaTime_);

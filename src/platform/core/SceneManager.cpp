@@ -115,6 +115,7 @@ void SceneManager::Advance() {
         if (load.stage_ != SceneLoad::Stage::Ready || !load.immediate_) return;
     }
     if (load.stage_ == SceneLoad::Stage::Ready && load.allowSceneActivation) Activate(load);
+    if (load.stage_ == SceneLoad::Stage::Waking) Wake(load, load.immediate_ ? SIZE_MAX : kWakesPerFrame);
 }
 
 void SceneManager::Build(SceneLoad& load, size_t budget) {
@@ -146,21 +147,37 @@ void SceneManager::Drop(SceneLoad& load) {
 }
 
 bool SceneManager::Cancel(const std::shared_ptr<SceneLoad>& load) {
-    if (!load || load->stage_ == SceneLoad::Stage::Done) return false;
+    if (!load || load->stage_ == SceneLoad::Stage::Done || load->stage_ == SceneLoad::Stage::Waking) return false;
     load->cancelled_ = true;
     Drop(*load);
     return true;
 }
 
 void SceneManager::Activate(SceneLoad& load) {
-    std::shared_ptr<SceneLoad> keep = loads_.front();
-    loads_.pop_front();
     Unload(active_);
     active_ = std::move(load.staged_);
-    active_->kind_ = Scene::Kind::Loaded;
     load.reader_.reset();
-    std::vector<Transform*> roots = active_->RootList();
-    for (Transform* root : roots) root->sceneObject().RefreshActive();
+    // Held back while live, each wakes when its turn comes.
+    for (SceneObject* o : active_->AllObjects()) {
+        o->dormant_ = true;
+        load.waking_.emplace_back(o);
+    }
+    active_->kind_ = Scene::Kind::Loaded;
+    load.stage_ = SceneLoad::Stage::Waking;
+}
+
+void SceneManager::Wake(SceneLoad& load, size_t budget) {
+    for (size_t woken = 0; woken < budget && load.wakeAt_ < load.waking_.size(); ++woken) {
+        // Gone when an earlier Awake destroyed it at once.
+        if (SceneObject* o = load.waking_[load.wakeAt_++].get()) {
+            o->dormant_ = false;
+            o->RefreshActive();
+        }
+    }
+    if (load.wakeAt_ < load.waking_.size()) return;
+    load.waking_.clear();
+    std::shared_ptr<SceneLoad> keep = loads_.front();
+    loads_.pop_front();
     load.progress_ = 1;
     load.done_ = true;
     load.stage_ = SceneLoad::Stage::Done;

@@ -1,17 +1,54 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
+
 #include "SceneFiles.h"
+#include "platform/core/ComponentRegistry.h"
 #include "platform/core/Layers.h"
 #include "platform/core/ObjectLifetime.h"
 #include "platform/core/SceneManager.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/SceneQueries.h"
+#include "platform/core/Time.h"
 #include "support/EngineFixture.h"
 
 namespace ic {
 namespace {
 
 using test::Holder;
+
+// Notes the frame of each of its calls, and what it could see of its scene.
+class Sleeper : public Component {
+    IC_COMPONENT(Sleeper)
+public:
+    int64_t awakeFrame = -1;
+    int64_t startFrame = -1;
+    int64_t firstUpdateFrame = -1;
+    int updates = 0;
+    bool sceneActiveAtStart = false;
+
+    void Awake() override { awakeFrame = Time::frameCount(); }
+    void Start() override {
+        startFrame = Time::frameCount();
+        sceneActiveAtStart = !SceneManager::Get().activating();
+    }
+    void Update() override {
+        if (firstUpdateFrame < 0) firstUpdateFrame = Time::frameCount();
+        ++updates;
+    }
+};
+IC_REGISTER_COMPONENT(Sleeper);
+
+// A root with `count` children, each with a Sleeper.
+std::string SleepersScene(int count) {
+    std::string objects = R"({"id": 1, "name": "Root", "components": [{"type": "Sleeper"}]})";
+    for (int id = 2; id <= count + 1; ++id) {
+        objects += R"(, {"id": )" + std::to_string(id) + R"(, "name": "S)" + std::to_string(id) +
+                   R"(", "parent": 1, "components": [{"type": "Sleeper"}]})";
+    }
+    return "{\"objects\": [" + objects + "]}";
+}
 
 const char* kMenu = R"({"objects": [
   {"id": 1, "name": "Manager", "tag": "GameController", "position": [1, 2, 3],
@@ -128,6 +165,63 @@ TEST_F(SceneLoading, SurvivorsOutliveLoadsAndRefsToTheUnloadedSceneEmpty) {
     EXPECT_FALSE(inMenu);
     EXPECT_EQ(FindObject("Loader"), keeper);
     EXPECT_EQ(keeper->scene()->name(), "DontDestroyOnLoad");
+}
+
+TEST_F(SceneLoading, ABackgroundLoadWakesOverFramesAndStartsOnlyOnceAllAreAwake) {
+    const int count = static_cast<int>(SceneManager::kWakesPerFrame) * 3;
+    WriteAsset("scenes/Big.json", SleepersScene(count));
+    ASSERT_TRUE(engine_->Scenes().LoadSceneImmediate("Menu"));
+    SceneObject* keeper = SceneObject::Create("Keeper");
+    auto* survivor = keeper->AddComponent<Sleeper>();
+    DontDestroyOnLoad(*keeper);
+    Ref<SceneObject> inMenu = FindWithTag("GameController");
+    Step();
+
+    auto load = engine_->Scenes().LoadSceneAsync("Big");
+    int framesActivating = 0;
+    int survivorUpdatesWhileActivating = 0;
+    for (int frame = 0; frame < 100 && !load->isDone(); ++frame) {
+        const int before = survivor->updates;
+        Step();
+        if (engine_->Scenes().activating()) {
+            ++framesActivating;
+            survivorUpdatesWhileActivating += survivor->updates - before;
+            EXPECT_FALSE(inMenu);  // the old scene went as waking began
+        }
+    }
+    ASSERT_TRUE(load->isDone());
+    EXPECT_GE(framesActivating, 2);
+    EXPECT_EQ(survivorUpdatesWhileActivating, framesActivating);
+    Step(2);
+
+    std::vector<Sleeper*> sleepers = FindObjectsOfType<Sleeper>();
+    std::erase(sleepers, survivor);
+    ASSERT_EQ(sleepers.size(), static_cast<size_t>(count + 1));
+    int64_t lastAwake = 0, firstStart = INT64_MAX, lastStart = 0, firstUpdate = INT64_MAX;
+    for (const Sleeper* s : sleepers) {
+        lastAwake = std::max(lastAwake, s->awakeFrame);
+        firstStart = std::min(firstStart, s->startFrame);
+        lastStart = std::max(lastStart, s->startFrame);
+        firstUpdate = std::min(firstUpdate, s->firstUpdateFrame);
+        EXPECT_TRUE(s->sceneActiveAtStart);
+    }
+    EXPECT_GT(lastAwake, sleepers.front()->awakeFrame);  // spread over frames
+    EXPECT_LT(lastAwake, firstStart);
+    EXPECT_LE(lastStart, firstUpdate);
+    EXPECT_EQ(keeper->scene()->name(), "DontDestroyOnLoad");
+    EXPECT_EQ(log_.Count(LogLevel::Error), 0);
+}
+
+TEST_F(SceneLoading, AWakingLoadCannotBeCancelledAndTheNextWaitsForIt) {
+    WriteAsset("scenes/Big.json", SleepersScene(static_cast<int>(SceneManager::kWakesPerFrame) * 2));
+    auto big = engine_->Scenes().LoadSceneAsync("Big");
+    while (!engine_->Scenes().activating()) Step();
+    auto menu = engine_->Scenes().LoadSceneAsync("Menu");
+    EXPECT_FALSE(engine_->Scenes().Cancel(big));
+    Step(5);
+    EXPECT_TRUE(big->isDone() && !big->failed());
+    EXPECT_TRUE(menu->isDone());
+    EXPECT_EQ(engine_->Scenes().GetActiveScene().name(), "Menu");
 }
 
 TEST_F(SceneLoading, QueriesWalkTheHierarchyInOrder) {
