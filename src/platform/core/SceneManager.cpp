@@ -147,7 +147,7 @@ void SceneManager::Drop(SceneLoad& load) {
 }
 
 bool SceneManager::Cancel(const std::shared_ptr<SceneLoad>& load) {
-    if (!load || load->stage_ == SceneLoad::Stage::Done || load->stage_ == SceneLoad::Stage::Waking) return false;
+    if (!load || load->stage_ >= SceneLoad::Stage::Waking) return false;
     load->cancelled_ = true;
     Drop(*load);
     return true;
@@ -164,6 +164,7 @@ void SceneManager::Activate(SceneLoad& load) {
     }
     active_->kind_ = Scene::Kind::Loaded;
     load.stage_ = SceneLoad::Stage::Waking;
+    if (!load.immediate_) Engine::Get().Routines().HoldNew();
 }
 
 void SceneManager::Wake(SceneLoad& load, size_t budget) {
@@ -176,11 +177,27 @@ void SceneManager::Wake(SceneLoad& load, size_t budget) {
     }
     if (load.wakeAt_ < load.waking_.size()) return;
     load.waking_.clear();
+    if (load.immediate_) {
+        Finish();
+    } else {
+        load.stage_ = SceneLoad::Stage::Starting;
+    }
+}
+
+void SceneManager::StartsDone() {
+    if (starting()) loads_.front()->stage_ = SceneLoad::Stage::Warming;
+}
+
+void SceneManager::WarmUpsDone() {
+    if (warming()) Finish();
+}
+
+void SceneManager::Finish() {
     std::shared_ptr<SceneLoad> keep = loads_.front();
     loads_.pop_front();
-    load.progress_ = 1;
-    load.done_ = true;
-    load.stage_ = SceneLoad::Stage::Done;
+    keep->progress_ = 1;
+    keep->done_ = true;
+    keep->stage_ = SceneLoad::Stage::Done;
 }
 
 void SceneManager::Unload(std::unique_ptr<Scene>& scene) {

@@ -31,7 +31,7 @@ public:
 
 private:
     friend class SceneManager;
-    enum class Stage { Queued, Building, Ready, Waking, Done };
+    enum class Stage { Queued, Building, Ready, Waking, Starting, Warming, Done };
     std::string sceneName_;
     std::filesystem::path file_;
     bool immediate_ = false;
@@ -53,7 +53,9 @@ private:
 // one except for the objects that survive scene loads. A background load wakes
 // its objects (Awake, OnEnable) a slice a frame too, in hierarchy order, right
 // after the old scene is unloaded; no Start of any object runs until the last
-// of them is awake.
+// of them is awake. Their Starts then run a slice a frame, the platform systems
+// warm up to the new scene, and only then do its objects join Update, physics
+// and routines, all in one frame.
 class SceneManager {
 public:
     explicit SceneManager(std::filesystem::path scenesDir);
@@ -82,8 +84,14 @@ public:
     std::optional<std::filesystem::path> FindSceneFile(std::string_view name) const;
     std::vector<std::string> SceneNames() const;
     bool loading() const { return !loads_.empty(); }
-    // A new scene is waking its objects: Starts and fixed steps wait for it.
-    bool activating() const { return !loads_.empty() && loads_.front()->stage_ == SceneLoad::Stage::Waking; }
+    // A new scene is getting ready (waking, starting, warming): fixed steps wait for it.
+    bool activating() const { return waking() || starting() || warming(); }
+    bool waking() const { return FrontAt(SceneLoad::Stage::Waking); }
+    bool starting() const { return FrontAt(SceneLoad::Stage::Starting); }
+    bool warming() const { return FrontAt(SceneLoad::Stage::Warming); }
+    // The engine's word that the new scene's Starts, then its warm-ups, are over.
+    void StartsDone();
+    void WarmUpsDone();
 
     void DontDestroyOnLoad(SceneObject& object);
     // Moves a root object with its children to another scene, starting or
@@ -105,6 +113,8 @@ private:
     void Build(SceneLoad& load, size_t budget);
     void Activate(SceneLoad& load);
     void Wake(SceneLoad& load, size_t budget);
+    void Finish();
+    bool FrontAt(SceneLoad::Stage stage) const { return !loads_.empty() && loads_.front()->stage_ == stage; }
     void Fail(SceneLoad& load, const std::string& message);
     void Drop(SceneLoad& load);
     void Unload(std::unique_ptr<Scene>& scene);

@@ -5,6 +5,7 @@
 
 #include "SceneFiles.h"
 #include "platform/core/ComponentRegistry.h"
+#include "platform/core/Engine.h"
 #include "platform/core/Layers.h"
 #include "platform/core/ObjectLifetime.h"
 #include "platform/core/SceneManager.h"
@@ -26,16 +27,26 @@ public:
     int64_t startFrame = -1;
     int64_t firstUpdateFrame = -1;
     int updates = 0;
-    bool sceneActiveAtStart = false;
+    int routineTurnsBeforeUpdate = 0;
+    bool allAwakeAtStart = false;
 
     void Awake() override { awakeFrame = Time::frameCount(); }
     void Start() override {
         startFrame = Time::frameCount();
-        sceneActiveAtStart = !SceneManager::Get().activating();
+        allAwakeAtStart = !SceneManager::Get().waking();
+        StartRoutine(Tick());
     }
     void Update() override {
         if (firstUpdateFrame < 0) firstUpdateFrame = Time::frameCount();
         ++updates;
+    }
+
+private:
+    Routine Tick() {
+        for (;;) {
+            co_await NextFrame();
+            if (firstUpdateFrame < 0) ++routineTurnsBeforeUpdate;
+        }
     }
 };
 IC_REGISTER_COMPONENT(Sleeper);
@@ -66,6 +77,11 @@ protected:
     SceneLoading() {
         WriteAsset("scenes/Menu.json", kMenu);
         WriteAsset("scenes/Play.json", R"({"objects": [{"id": 1, "name": "Road", "tag": "Road"}]})");
+    }
+    // A load gets ready over a few frames once its data is in.
+    bool StepUntilDone(const SceneLoad& load) {
+        for (int frame = 0; frame < 10 && !load.isDone(); ++frame) Step();
+        return load.isDone();
     }
 };
 
@@ -113,8 +129,7 @@ TEST_F(SceneLoading, BackgroundLoadReportsNinetyPercentThenActivates) {
     EXPECT_FLOAT_EQ(load->progress(), 0.9f);
     EXPECT_FALSE(load->isDone());
     EXPECT_EQ(engine_->Scenes().GetActiveScene().name(), "Menu");
-    Step();
-    EXPECT_TRUE(load->isDone());
+    EXPECT_TRUE(StepUntilDone(*load));
     EXPECT_FLOAT_EQ(load->progress(), 1.0f);
     EXPECT_EQ(engine_->Scenes().GetActiveScene().name(), "Play");
     EXPECT_EQ(FindWithTag("GameController"), nullptr);
@@ -127,8 +142,7 @@ TEST_F(SceneLoading, HeldActivationWaitsAtNinetyPercent) {
     EXPECT_FLOAT_EQ(load->progress(), 0.9f);
     EXPECT_FALSE(load->isDone());
     load->allowSceneActivation = true;
-    Step();
-    EXPECT_TRUE(load->isDone());
+    EXPECT_TRUE(StepUntilDone(*load));
 }
 
 TEST_F(SceneLoading, ACancelledLoadNeverActivatesAndTheNextOneRuns) {
@@ -140,8 +154,7 @@ TEST_F(SceneLoading, ACancelledLoadNeverActivatesAndTheNextOneRuns) {
     EXPECT_TRUE(engine_->Scenes().Cancel(play));
     EXPECT_TRUE(play->failed() && play->cancelled());
     EXPECT_LT(engine_->ObjectCount(), objectsBefore);
-    Step(3);
-    EXPECT_TRUE(back->isDone());
+    EXPECT_TRUE(StepUntilDone(*back));
     EXPECT_EQ(engine_->Scenes().GetActiveScene().name(), "Menu");
     EXPECT_FALSE(engine_->Scenes().Cancel(back));
     EXPECT_EQ(log_.Count(LogLevel::Error), 0);
@@ -167,8 +180,8 @@ TEST_F(SceneLoading, SurvivorsOutliveLoadsAndRefsToTheUnloadedSceneEmpty) {
     EXPECT_EQ(keeper->scene()->name(), "DontDestroyOnLoad");
 }
 
-TEST_F(SceneLoading, ABackgroundLoadWakesOverFramesAndStartsOnlyOnceAllAreAwake) {
-    const int count = static_cast<int>(SceneManager::kWakesPerFrame) * 3;
+TEST_F(SceneLoading, ABackgroundLoadWakesThenStartsOverFramesAndUpdatesOnlyOnceAllHaveStarted) {
+    const int count = static_cast<int>(std::max(SceneManager::kWakesPerFrame * 3, Engine::kStartsPerFrame * 2));
     WriteAsset("scenes/Big.json", SleepersScene(count));
     ASSERT_TRUE(engine_->Scenes().LoadSceneImmediate("Menu"));
     SceneObject* keeper = SceneObject::Create("Keeper");
@@ -197,17 +210,24 @@ TEST_F(SceneLoading, ABackgroundLoadWakesOverFramesAndStartsOnlyOnceAllAreAwake)
     std::vector<Sleeper*> sleepers = FindObjectsOfType<Sleeper>();
     std::erase(sleepers, survivor);
     ASSERT_EQ(sleepers.size(), static_cast<size_t>(count + 1));
-    int64_t lastAwake = 0, firstStart = INT64_MAX, lastStart = 0, firstUpdate = INT64_MAX;
+    int64_t lastAwake = 0, firstStart = INT64_MAX, lastStart = 0, firstUpdate = INT64_MAX, lastFirstUpdate = 0;
+    int routineTurnsBeforeUpdate = 0;
     for (const Sleeper* s : sleepers) {
         lastAwake = std::max(lastAwake, s->awakeFrame);
         firstStart = std::min(firstStart, s->startFrame);
         lastStart = std::max(lastStart, s->startFrame);
         firstUpdate = std::min(firstUpdate, s->firstUpdateFrame);
-        EXPECT_TRUE(s->sceneActiveAtStart);
+        lastFirstUpdate = std::max(lastFirstUpdate, s->firstUpdateFrame);
+        routineTurnsBeforeUpdate += s->routineTurnsBeforeUpdate;
+        EXPECT_TRUE(s->allAwakeAtStart);
     }
     EXPECT_GT(lastAwake, sleepers.front()->awakeFrame);  // spread over frames
     EXPECT_LT(lastAwake, firstStart);
-    EXPECT_LE(lastStart, firstUpdate);
+    EXPECT_GT(lastStart, firstStart);  // spread too
+    EXPECT_LT(lastStart, firstUpdate);
+    EXPECT_EQ(firstUpdate, lastFirstUpdate);  // all join the loop together
+    EXPECT_EQ(routineTurnsBeforeUpdate, 0);   // routines they started wait as well
+    EXPECT_GT(survivor->updates, 0);
     EXPECT_EQ(keeper->scene()->name(), "DontDestroyOnLoad");
     EXPECT_EQ(log_.Count(LogLevel::Error), 0);
 }
@@ -218,9 +238,9 @@ TEST_F(SceneLoading, AWakingLoadCannotBeCancelledAndTheNextWaitsForIt) {
     while (!engine_->Scenes().activating()) Step();
     auto menu = engine_->Scenes().LoadSceneAsync("Menu");
     EXPECT_FALSE(engine_->Scenes().Cancel(big));
-    Step(5);
-    EXPECT_TRUE(big->isDone() && !big->failed());
-    EXPECT_TRUE(menu->isDone());
+    EXPECT_TRUE(StepUntilDone(*big));
+    EXPECT_FALSE(big->failed());
+    EXPECT_TRUE(StepUntilDone(*menu));
     EXPECT_EQ(engine_->Scenes().GetActiveScene().name(), "Menu");
 }
 
