@@ -20,6 +20,17 @@ bool SameName(std::string_view a, std::string_view b) {
            });
 }
 
+// Touches no scene object, so it may run on a worker.
+std::unique_ptr<SceneReader> ReadScene(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    if (!in) throw SceneFormatError(file.string() + ": cannot be read");
+    auto reader = std::make_unique<SceneReader>(file.string(), text.str());
+    reader->Parse();
+    return reader;
+}
+
 void CollectLive(const Scene& scene, bool includeInactive, std::vector<SceneObject*>& out) {
     for (SceneObject* o : scene.AllObjects(includeInactive)) out.push_back(o);
 }
@@ -100,14 +111,27 @@ void SceneManager::Advance() {
     SceneLoad& load = *keep;
     if (load.stage_ == SceneLoad::Stage::Queued) {
         load.staged_ = std::make_unique<Scene>(load.sceneName_, Scene::Kind::Staged);
-        std::ifstream in(load.file_, std::ios::binary);
-        std::stringstream text;
-        text << in.rdbuf();
-        if (!in) {
-            Fail(load, load.file_.string() + ": cannot be read");
+        if (load.immediate_) {
+            std::promise<std::unique_ptr<SceneReader>> now;
+            try {
+                now.set_value(ReadScene(load.file_));
+            } catch (const SceneFormatError&) {
+                now.set_exception(std::current_exception());
+            }
+            load.parsing_ = now.get_future();
+        } else {
+            load.parsing_ = std::async(std::launch::async, ReadScene, load.file_);
+        }
+        load.stage_ = SceneLoad::Stage::Parsing;
+    }
+    if (load.stage_ == SceneLoad::Stage::Parsing) {
+        if (!load.immediate_ && ++load.parseFrames_ < kParseFrames) return;
+        try {
+            load.reader_ = load.parsing_.get();
+        } catch (const SceneFormatError& e) {
+            Fail(load, e.what());
             return;
         }
-        load.reader_ = std::make_unique<SceneReader>(load.file_.string(), text.str());
         load.stage_ = SceneLoad::Stage::Building;
     }
     if (load.stage_ == SceneLoad::Stage::Building) {

@@ -2,6 +2,7 @@
 
 #include <deque>
 #include <filesystem>
+#include <future>
 #include <memory>
 #include <optional>
 #include <string>
@@ -31,7 +32,7 @@ public:
 
 private:
     friend class SceneManager;
-    enum class Stage { Queued, Building, Ready, Waking, Starting, Warming, Done };
+    enum class Stage { Queued, Parsing, Building, Ready, Waking, Starting, Warming, Done };
     std::string sceneName_;
     std::filesystem::path file_;
     bool immediate_ = false;
@@ -42,6 +43,9 @@ private:
     bool cancelled_ = false;
     std::unique_ptr<Scene> staged_;
     std::unique_ptr<SceneReader> reader_;
+    // The file read and parsed on a worker, taken after a set number of frames.
+    std::future<std::unique_ptr<SceneReader>> parsing_;
+    int parseFrames_ = 0;
     // The new active scene's objects in hierarchy order, woken a slice a frame.
     std::vector<Ref<SceneObject>> waking_;
     size_t wakeAt_ = 0;
@@ -49,7 +53,8 @@ private:
 
 // Loads scenes from the asset tree's scenes/ folder by name, regardless of
 // letter case ("menu" finds "Menu.json"). Loads run in the background, a slice
-// a frame, one at a time in the order asked; the new scene replaces the active
+// a frame, one at a time in the order asked (the file itself is read and parsed
+// on a worker thread meanwhile); the new scene replaces the active
 // one except for the objects that survive scene loads. A background load wakes
 // its objects (Awake, OnEnable) a slice a frame too, in hierarchy order, right
 // after the old scene is unloaded; no Start of any object runs until the last
@@ -104,6 +109,9 @@ public:
     void Advance();
     void UnloadAll();
 
+    // Frames a background load leaves its file to the worker before waiting for
+    // it: a fixed count, so a fixed clock still walks the same frames.
+    static constexpr int kParseFrames = 8;
     // Objects built per frame by a background load.
     static constexpr size_t kObjectsPerFrame = 400;
     // Objects woken per frame by a background load.

@@ -80,7 +80,7 @@ protected:
     }
     // A load gets ready over a few frames once its data is in.
     bool StepUntilDone(const SceneLoad& load) {
-        for (int frame = 0; frame < 10 && !load.isDone(); ++frame) Step();
+        for (int frame = 0; frame < SceneManager::kParseFrames + 10 && !load.isDone(); ++frame) Step();
         return load.isDone();
     }
 };
@@ -125,6 +125,8 @@ TEST_F(SceneLoading, BackgroundLoadReportsNinetyPercentThenActivates) {
     auto load = engine_->Scenes().LoadSceneAsync("play");
     ASSERT_NE(load, nullptr);
     EXPECT_EQ(load->progress(), 0.0f);
+    Step(SceneManager::kParseFrames - 1);
+    EXPECT_EQ(load->progress(), 0.0f);  // the file is still the worker's
     Step();
     EXPECT_FLOAT_EQ(load->progress(), 0.9f);
     EXPECT_FALSE(load->isDone());
@@ -138,7 +140,7 @@ TEST_F(SceneLoading, BackgroundLoadReportsNinetyPercentThenActivates) {
 TEST_F(SceneLoading, HeldActivationWaitsAtNinetyPercent) {
     auto load = engine_->Scenes().LoadSceneAsync("Play");
     load->allowSceneActivation = false;
-    Step(5);
+    Step(SceneManager::kParseFrames + 4);
     EXPECT_FLOAT_EQ(load->progress(), 0.9f);
     EXPECT_FALSE(load->isDone());
     load->allowSceneActivation = true;
@@ -148,7 +150,7 @@ TEST_F(SceneLoading, HeldActivationWaitsAtNinetyPercent) {
 TEST_F(SceneLoading, ACancelledLoadNeverActivatesAndTheNextOneRuns) {
     ASSERT_TRUE(engine_->Scenes().LoadSceneImmediate("Menu"));
     auto play = engine_->Scenes().LoadSceneAsync("Play");
-    Step();
+    Step(SceneManager::kParseFrames);
     const size_t objectsBefore = engine_->ObjectCount();
     auto back = engine_->Scenes().LoadSceneAsync("Menu");
     EXPECT_TRUE(engine_->Scenes().Cancel(play));
@@ -157,6 +159,18 @@ TEST_F(SceneLoading, ACancelledLoadNeverActivatesAndTheNextOneRuns) {
     EXPECT_TRUE(StepUntilDone(*back));
     EXPECT_EQ(engine_->Scenes().GetActiveScene().name(), "Menu");
     EXPECT_FALSE(engine_->Scenes().Cancel(back));
+    EXPECT_EQ(log_.Count(LogLevel::Error), 0);
+}
+
+TEST_F(SceneLoading, ALoadCancelledWhileItsFileIsParsedLeavesNothingBehind) {
+    ASSERT_TRUE(engine_->Scenes().LoadSceneImmediate("Menu"));
+    auto play = engine_->Scenes().LoadSceneAsync("Play");
+    Step();
+    EXPECT_TRUE(engine_->Scenes().Cancel(play));
+    Step(SceneManager::kParseFrames + 2);
+    EXPECT_FALSE(engine_->Scenes().loading());
+    EXPECT_EQ(engine_->Scenes().GetActiveScene().name(), "Menu");
+    EXPECT_EQ(FindWithTag("Road"), nullptr);
     EXPECT_EQ(log_.Count(LogLevel::Error), 0);
 }
 
