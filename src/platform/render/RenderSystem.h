@@ -44,7 +44,7 @@ public:
     size_t queuedUploads() const { return uploads_.size(); }
 
     // Pixels uploaded per warm-up slice.
-    static constexpr size_t kWarmTexelsPerFrame = 1024 * 1024;
+    static constexpr size_t kWarmTexelsPerFrame = 256 * 1024;
     // One frame into this target, whatever target is set.
     void RenderFrame(const FrameTarget& target);
     // Draws one camera now (Camera::Render); nothing before the first frame.

@@ -15,7 +15,7 @@ bool OnGpu(const Texture& texture) { return texture.gpuVersion() == texture.vers
 
 // A slice stops once its pixels are up; a texture nobody kept is skipped.
 TEST_F(TextureWarmUp, WarmingUploadsNewTexturesASliceAtATime) {
-    constexpr int kSide = 1024;
+    constexpr int kSide = 512;
     static_assert(static_cast<size_t>(kSide) * kSide >= RenderSystem::kWarmTexelsPerFrame);
     const std::shared_ptr<Texture> first = Texture::Create(kSide, kSide);
     Texture::Create(8, 8);  // dropped at once
