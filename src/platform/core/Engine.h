@@ -65,7 +65,7 @@ public:
     const std::filesystem::path& dataDir() const { return dataDir_; }
 
     // Starts run per frame while a loaded scene starts.
-    static constexpr size_t kStartsPerFrame = 100;
+    static constexpr size_t kStartsPerFrame = 300;
 
     // Counters for benchmarks and the debug panel.
     size_t ObjectCount() const { return objects_.size(); }

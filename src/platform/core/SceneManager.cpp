@@ -125,7 +125,11 @@ void SceneManager::Advance() {
         load.stage_ = SceneLoad::Stage::Parsing;
     }
     if (load.stage_ == SceneLoad::Stage::Parsing) {
-        if (!load.immediate_ && ++load.parseFrames_ < kParseFrames) return;
+        if (!load.immediate_ && ++load.parseFrames_ < kParseFrames) {
+            // Still rising meanwhile, so a progress bar easing towards it never stalls.
+            load.progress_ = 0.9f * kParseShare * static_cast<float>(load.parseFrames_) / kParseFrames;
+            return;
+        }
         try {
             load.reader_ = load.parsing_.get();
         } catch (const SceneFormatError& e) {
@@ -145,7 +149,7 @@ void SceneManager::Advance() {
 void SceneManager::Build(SceneLoad& load, size_t budget) {
     try {
         const bool done = load.reader_->Step(*load.staged_, budget);
-        load.progress_ = 0.9f * load.reader_->Fraction();
+        load.progress_ = 0.9f * (kParseShare + (1 - kParseShare) * load.reader_->Fraction());
         if (done) {
             load.progress_ = 0.9f;
             load.stage_ = SceneLoad::Stage::Ready;

@@ -112,6 +112,8 @@ public:
     // Frames a background load leaves its file to the worker before waiting for
     // it: a fixed count, so a fixed clock still walks the same frames.
     static constexpr int kParseFrames = 8;
+    // The share of the progress to 0.9 those frames stand for.
+    static constexpr float kParseShare = 0.1f;
     // Objects built per frame by a background load.
     static constexpr size_t kObjectsPerFrame = 400;
     // Objects woken per frame by a background load.

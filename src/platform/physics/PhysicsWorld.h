@@ -64,7 +64,7 @@ public:
     void Flush();
 
     // Shape work per warm-up slice, in mesh vertices; any other collider counts as kSimpleShapeCost.
-    static constexpr size_t kWarmCostPerFrame = 2500;
+    static constexpr size_t kWarmCostPerFrame = 4000;
     static constexpr size_t kSimpleShapeCost = 50;
 
     BulletWorld& bullet() { return *bullet_; }

@@ -125,8 +125,13 @@ TEST_F(SceneLoading, BackgroundLoadReportsNinetyPercentThenActivates) {
     auto load = engine_->Scenes().LoadSceneAsync("play");
     ASSERT_NE(load, nullptr);
     EXPECT_EQ(load->progress(), 0.0f);
-    Step(SceneManager::kParseFrames - 1);
-    EXPECT_EQ(load->progress(), 0.0f);  // the file is still the worker's
+    float before = 0;
+    for (int frame = 1; frame < SceneManager::kParseFrames; ++frame) {
+        Step();  // the file is still the worker's, and the progress creeps on
+        EXPECT_GT(load->progress(), before);
+        EXPECT_LT(load->progress(), 0.9f * SceneManager::kParseShare);
+        before = load->progress();
+    }
     Step();
     EXPECT_FLOAT_EQ(load->progress(), 0.9f);
     EXPECT_FALSE(load->isDone());

@@ -55,7 +55,7 @@ TEST_F(MeshColliderTest, RaysMeetALargeTriangleMeshOnItsSurface) {
 
 // Warming a new scene makes large shapes one slice at a time; what it made is the ground rays meet.
 TEST_F(MeshColliderTest, WarmingBuildsLargeShapesASliceAtATime) {
-    constexpr int kCells = 60;  // more vertices than one slice takes
+    constexpr int kCells = 70;  // more vertices than one slice takes
     static_assert((kCells + 1) * (kCells + 1) > static_cast<int>(PhysicsWorld::kWarmCostPerFrame));
     const float xs[] = {-500, 0, 500};
     for (float x : xs) MakeGrid(kCells, 2, 0)->transform().SetPosition({x, 0, 0});
