@@ -5,6 +5,7 @@
 #include "jobs/JobManager.h"
 #include "platform/core/ObjectLifetime.h"
 #include "platform/core/Scene.h"
+#include "platform/core/SceneManager.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/SceneQueries.h"
 #include "platform/services/ScriptedAds.h"
@@ -30,7 +31,7 @@ TEST(DoubleClaim, TheMenusGlobalObjectsReachTheDriveAndTheAdDoublesTheIncome) {
     game.Step();
     ASSERT_TRUE(game.Click("MenuCanvas/RouteScreen/FinishList/Viewport/FinishContent/City2"));
     ASSERT_TRUE(game.Click("MenuCanvas/RouteScreen/PlayButton"));
-    ASSERT_TRUE(game.StepUntil([&] { return game.ActiveScene().name() == "Play" && FindWithTag("Player"); }, 20.0));
+    ASSERT_TRUE(game.StepUntil([&] { return game.ActiveScene().name() == "Play" && !game.engine().Scenes().loading(); }, 20.0));
     game.StepSeconds(4.0);
 
     EXPECT_NE(LoadingManager::Instance, nullptr);
@@ -50,7 +51,8 @@ TEST(DoubleClaim, TheMenusGlobalObjectsReachTheDriveAndTheAdDoublesTheIncome) {
 
     // Back in the menu the same three are there, once each.
     ASSERT_TRUE(game.Click("DrivingCanvas/BackPanel/MenuButton"));
-    ASSERT_TRUE(game.StepUntil([&] { return game.ActiveScene().name() == "Menu"; }, 10.0));
+    ASSERT_TRUE(
+        game.StepUntil([&] { return game.ActiveScene().name() == "Menu" && !game.engine().Scenes().loading(); }, 10.0));
     game.Step(3);
     EXPECT_EQ(FindObjectsOfType<LoadingManager>().size(), 1u);
     EXPECT_EQ(FindObjectsOfType<CurrencyManager>().size(), 1u);

@@ -7,6 +7,7 @@
 #include "jobs/JobManager.h"
 #include "platform/core/Prefs.h"
 #include "platform/core/Scene.h"
+#include "platform/core/SceneManager.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/SceneQueries.h"
 #include "platform/core/Transform.h"
@@ -38,7 +39,8 @@ TEST(TripEndToEnd, ChooseARouteDriveItGetPaidAndKeepTheMoney) {
         ASSERT_TRUE(game.Click("MenuCanvas/RouteScreen/FinishList/Viewport/FinishContent/City2"));
         EXPECT_EQ(game.Find("MenuCanvas/RouteScreen/IncomeText")->GetComponent<Text>()->text, "1,000");
         ASSERT_TRUE(game.Click("MenuCanvas/RouteScreen/PlayButton"));
-        ASSERT_TRUE(game.StepUntil([&] { return game.ActiveScene().name() == "Play" && FindWithTag("Player"); }, 20.0));
+        ASSERT_TRUE(game.StepUntil(
+            [&] { return game.ActiveScene().name() == "Play" && !game.engine().Scenes().loading(); }, 20.0));
         EXPECT_EQ(Prefs::GetString("GameType"), "Offline");
 
         SceneObject* car = FindWithTag("Player");

@@ -77,16 +77,44 @@ void Engine::Unlist(Component& c) {
 }
 
 void Engine::RunStarts() {
-    pendingStart_.ForEach([this](Component& c) {
+    // Every object of a waking scene is awake before any of them starts.
+    if (scenes_->waking()) return;
+    const bool sliced = scenes_->starting();
+    size_t budget = sliced ? kStartsPerFrame : SIZE_MAX;
+    pendingStart_.ForEach([&](Component& c) {
+        if (budget == 0) return;
         pendingStart_.Remove(c);
         if (!c.enabledLive_ || c.started_) return;
+        --budget;
         c.started_ = true;
         Guarded(c, "Start", [&] { c.Start(); });
-        if (c.enabledLive_) Enlist(c);
+        if (!c.enabledLive_) return;
+        if (sliced) {
+            held_.emplace_back(&c);
+        } else {
+            Enlist(c);
+        }
     });
+    if (sliced && pendingStart_.size() == 0) scenes_->StartsDone();
+}
+
+void Engine::RunWarmUps() {
+    if (!scenes_->warming()) return;
+    // One system's slice a frame, so two heavy ones never share a frame.
+    for (auto& system : systems_) {
+        if (!system->Warm()) return;
+    }
+    for (Ref<Component>& held : held_) {
+        if (Component* c = held.get(); c && c->enabledLive_) Enlist(*c);
+    }
+    held_.clear();
+    routines_.ReleaseHeld();
+    scenes_->WarmUpsDone();
 }
 
 void Engine::RunFixedSteps() {
+    // Nor does physics move a half-woken scene.
+    if (scenes_->activating()) return;
     fixedAccumulator_ = std::min(fixedAccumulator_ + static_cast<double>(Time::deltaTime_),
                                  static_cast<double>(Time::kMaximumDeltaTime));
     const double step = static_cast<double>(Time::fixedDeltaTime_);
@@ -115,6 +143,7 @@ void Engine::Simulate() {
     Time::time_ += static_cast<double>(Time::deltaTime_);
 
     for (auto& system : systems_) system->PollInput();
+    RunWarmUps();
     RunStarts();
     RunFixedSteps();
     update_.ForEach([](Component& c) { Guarded(c, "Update", [&] { c.Update(); }); });

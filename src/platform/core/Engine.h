@@ -69,6 +69,9 @@ public:
     const std::filesystem::path& assetsDir() const { return assetsDir_; }
     const std::filesystem::path& dataDir() const { return dataDir_; }
 
+    // Starts run per frame while a loaded scene starts.
+    static constexpr size_t kStartsPerFrame = 300;
+
     // Counters for benchmarks and the debug panel.
     size_t ObjectCount() const { return objects_.size(); }
     size_t UpdateCount() const { return update_.size(); }
@@ -90,6 +93,7 @@ private:
     void DestroyComponentNow(Component& c);
     void ProcessDestroys();
     void RunStarts();
+    void RunWarmUps();
     void RunFixedSteps();
 
     static Engine* current_;
@@ -103,6 +107,8 @@ private:
     CallbackList update_{1};
     CallbackList lateUpdate_{2};
     CallbackList fixedUpdate_{3};
+    // Started while a loaded scene starts in slices: they join the loops together once it is ready.
+    std::vector<Ref<Component>> held_;
     RoutineScheduler routines_;
     std::vector<Ref<Object>> destroyQueue_;
     std::unique_ptr<SceneManager> scenes_;

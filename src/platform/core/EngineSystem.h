@@ -12,6 +12,9 @@ public:
     virtual void FixedStep(float /*step*/) {}
     virtual void Render() {}
     virtual void EndFrame() {}
+    // While a loaded scene gets ready: a slice of the work its first frames would
+    // otherwise do (shapes, uploads, compiles). True once nothing is left.
+    virtual bool Warm() { return true; }
 };
 
 }  // namespace ic

@@ -93,7 +93,7 @@ void RoutineScheduler::ResumeFrame() {
     const size_t count = states_.size();
     for (size_t i = 0; i < count; ++i) {
         RoutineState& state = *states_[i];
-        if (!state.stopped && !state.finished && Ready(state.wait, false)) Resume(state);
+        if (!state.stopped && !state.finished && state.id < holdFrom_ && Ready(state.wait, false)) Resume(state);
     }
     --depth_;
     if (depth_ == 0) Compact();
@@ -104,7 +104,7 @@ void RoutineScheduler::ResumeEndOfFrame() {
     const size_t count = states_.size();
     for (size_t i = 0; i < count; ++i) {
         RoutineState& state = *states_[i];
-        if (!state.stopped && !state.finished && Ready(state.wait, true)) Resume(state);
+        if (!state.stopped && !state.finished && state.id < holdFrom_ && Ready(state.wait, true)) Resume(state);
     }
     --depth_;
     if (depth_ == 0) Compact();

@@ -24,6 +24,10 @@ public:
     void StopAll(const Component& owner);
     bool IsRunning(const Component& owner, RoutineHandle handle) const;
 
+    // Routines started from now on wait, until ReleaseHeld, while a scene gets ready.
+    void HoldNew() { holdFrom_ = nextId_; }
+    void ReleaseHeld() { holdFrom_ = UINT64_MAX; }
+
     void ResumeFrame();
     void ResumeEndOfFrame();
     size_t size() const { return states_.size(); }
@@ -35,6 +39,7 @@ private:
 
     std::vector<std::unique_ptr<RoutineState>> states_;
     uint64_t nextId_ = 1;
+    uint64_t holdFrom_ = UINT64_MAX;
     int depth_ = 0;
 };
 

@@ -20,6 +20,17 @@ bool SameName(std::string_view a, std::string_view b) {
            });
 }
 
+// Touches no scene object, so it may run on a worker.
+std::unique_ptr<SceneReader> ReadScene(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    if (!in) throw SceneFormatError(file.string() + ": cannot be read");
+    auto reader = std::make_unique<SceneReader>(file.string(), text.str());
+    reader->Parse();
+    return reader;
+}
+
 void CollectLive(const Scene& scene, bool includeInactive, std::vector<SceneObject*>& out) {
     for (SceneObject* o : scene.AllObjects(includeInactive)) out.push_back(o);
 }
@@ -100,14 +111,31 @@ void SceneManager::Advance() {
     SceneLoad& load = *keep;
     if (load.stage_ == SceneLoad::Stage::Queued) {
         load.staged_ = std::make_unique<Scene>(load.sceneName_, Scene::Kind::Staged);
-        std::ifstream in(load.file_, std::ios::binary);
-        std::stringstream text;
-        text << in.rdbuf();
-        if (!in) {
-            Fail(load, load.file_.string() + ": cannot be read");
+        if (load.immediate_) {
+            std::promise<std::unique_ptr<SceneReader>> now;
+            try {
+                now.set_value(ReadScene(load.file_));
+            } catch (const SceneFormatError&) {
+                now.set_exception(std::current_exception());
+            }
+            load.parsing_ = now.get_future();
+        } else {
+            load.parsing_ = std::async(std::launch::async, ReadScene, load.file_);
+        }
+        load.stage_ = SceneLoad::Stage::Parsing;
+    }
+    if (load.stage_ == SceneLoad::Stage::Parsing) {
+        if (!load.immediate_ && ++load.parseFrames_ < kParseFrames) {
+            // Still rising meanwhile, so a progress bar easing towards it never stalls.
+            load.progress_ = 0.9f * kParseShare * static_cast<float>(load.parseFrames_) / kParseFrames;
             return;
         }
-        load.reader_ = std::make_unique<SceneReader>(load.file_.string(), text.str());
+        try {
+            load.reader_ = load.parsing_.get();
+        } catch (const SceneFormatError& e) {
+            Fail(load, e.what());
+            return;
+        }
         load.stage_ = SceneLoad::Stage::Building;
     }
     if (load.stage_ == SceneLoad::Stage::Building) {
@@ -115,12 +143,13 @@ void SceneManager::Advance() {
         if (load.stage_ != SceneLoad::Stage::Ready || !load.immediate_) return;
     }
     if (load.stage_ == SceneLoad::Stage::Ready && load.allowSceneActivation) Activate(load);
+    if (load.stage_ == SceneLoad::Stage::Waking) Wake(load, load.immediate_ ? SIZE_MAX : kWakesPerFrame);
 }
 
 void SceneManager::Build(SceneLoad& load, size_t budget) {
     try {
         const bool done = load.reader_->Step(*load.staged_, budget);
-        load.progress_ = 0.9f * load.reader_->Fraction();
+        load.progress_ = 0.9f * (kParseShare + (1 - kParseShare) * load.reader_->Fraction());
         if (done) {
             load.progress_ = 0.9f;
             load.stage_ = SceneLoad::Stage::Ready;
@@ -146,24 +175,57 @@ void SceneManager::Drop(SceneLoad& load) {
 }
 
 bool SceneManager::Cancel(const std::shared_ptr<SceneLoad>& load) {
-    if (!load || load->stage_ == SceneLoad::Stage::Done) return false;
+    if (!load || load->stage_ >= SceneLoad::Stage::Waking) return false;
     load->cancelled_ = true;
     Drop(*load);
     return true;
 }
 
 void SceneManager::Activate(SceneLoad& load) {
-    std::shared_ptr<SceneLoad> keep = loads_.front();
-    loads_.pop_front();
     Unload(active_);
     active_ = std::move(load.staged_);
-    active_->kind_ = Scene::Kind::Loaded;
     load.reader_.reset();
-    std::vector<Transform*> roots = active_->RootList();
-    for (Transform* root : roots) root->sceneObject().RefreshActive();
-    load.progress_ = 1;
-    load.done_ = true;
-    load.stage_ = SceneLoad::Stage::Done;
+    // Held back while live, each wakes when its turn comes.
+    for (SceneObject* o : active_->AllObjects()) {
+        o->dormant_ = true;
+        load.waking_.emplace_back(o);
+    }
+    active_->kind_ = Scene::Kind::Loaded;
+    load.stage_ = SceneLoad::Stage::Waking;
+    if (!load.immediate_) Engine::Get().Routines().HoldNew();
+}
+
+void SceneManager::Wake(SceneLoad& load, size_t budget) {
+    for (size_t woken = 0; woken < budget && load.wakeAt_ < load.waking_.size(); ++woken) {
+        // Gone when an earlier Awake destroyed it at once.
+        if (SceneObject* o = load.waking_[load.wakeAt_++].get()) {
+            o->dormant_ = false;
+            o->RefreshActive();
+        }
+    }
+    if (load.wakeAt_ < load.waking_.size()) return;
+    load.waking_.clear();
+    if (load.immediate_) {
+        Finish();
+    } else {
+        load.stage_ = SceneLoad::Stage::Starting;
+    }
+}
+
+void SceneManager::StartsDone() {
+    if (starting()) loads_.front()->stage_ = SceneLoad::Stage::Warming;
+}
+
+void SceneManager::WarmUpsDone() {
+    if (warming()) Finish();
+}
+
+void SceneManager::Finish() {
+    std::shared_ptr<SceneLoad> keep = loads_.front();
+    loads_.pop_front();
+    keep->progress_ = 1;
+    keep->done_ = true;
+    keep->stage_ = SceneLoad::Stage::Done;
 }
 
 void SceneManager::Unload(std::unique_ptr<Scene>& scene) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 
 #include <BulletCollision/NarrowPhaseCollision/btPersistentManifold.h>
 
@@ -10,6 +11,7 @@
 #include "platform/core/SceneObject.h"
 #include "platform/core/Time.h"
 #include "platform/physics/Collider.h"
+#include "platform/physics/MeshCollider.h"
 #include "platform/physics/PhysicsQueries.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/physics/WheelCollider.h"
@@ -181,16 +183,33 @@ Rigidbody* PhysicsWorld::NearestBody(const SceneObject& object) const {
     return nullptr;
 }
 
+void PhysicsWorld::Settle(Collider& collider) {
+    Rigidbody* want = NearestBody(collider.sceneObject());
+    if (collider.state_->attached && collider.state_->body == want) return;
+    Detach(collider);
+    Attach(collider, want);
+}
+
+bool PhysicsWorld::Warm() {
+    size_t cost = 0;
+    size_t settled = 0;
+    while (settled < pending_.size() && cost < kWarmCostPerFrame) {
+        Collider& c = *pending_[settled++];
+        const auto* mesh = dynamic_cast<const MeshCollider*>(&c);
+        cost += mesh ? mesh->shapeVertices().size() : kSimpleShapeCost;
+        Settle(c);
+    }
+    pending_.erase(pending_.begin(), pending_.begin() + static_cast<std::ptrdiff_t>(settled));
+    if (!pending_.empty()) return false;
+    Flush();
+    return true;
+}
+
 void PhysicsWorld::Flush() {
     if (pending_.empty() && !wheelsDirty_ && !rebuildPending_) return;
     std::vector<Collider*> pending;
     pending.swap(pending_);
-    for (Collider* c : pending) {
-        Rigidbody* want = NearestBody(c->sceneObject());
-        if (c->state_->attached && c->state_->body == want) continue;
-        Detach(*c);
-        Attach(*c, want);
-    }
+    for (Collider* c : pending) Settle(*c);
     if (wheelsDirty_) {
         for (Rigidbody* b : bodies_) b->state_->wheels.clear();
         for (WheelCollider* w : wheels_) {

@@ -34,6 +34,8 @@ public:
 
     void PollInput() override;
     void FixedStep(float step) override;
+    // A new scene's colliders make their shapes a slice a frame rather than all in its first step.
+    bool Warm() override;
 
     glm::vec3 gravity() const;
     void SetGravity(const glm::vec3& gravity);
@@ -61,12 +63,17 @@ public:
     // Settles which body each collider and wheel belongs to, after registrations.
     void Flush();
 
+    // Shape work per warm-up slice, in mesh vertices; any other collider counts as kSimpleShapeCost.
+    static constexpr size_t kWarmCostPerFrame = 4000;
+    static constexpr size_t kSimpleShapeCost = 50;
+
     BulletWorld& bullet() { return *bullet_; }
     float stepLength() const;
     uint64_t NextSerial() { return ++serial_; }
 
 private:
     Rigidbody* NearestBody(const SceneObject& object) const;
+    void Settle(Collider& collider);
     void Attach(Collider& collider, Rigidbody* body);
     void Detach(Collider& collider);
     void SyncColliders();

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/core/Engine.h"
+#include "platform/core/SceneManager.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Mesh.h"
 #include "platform/render/MeshRenderer.h"
@@ -10,6 +11,7 @@
 #include "platform/render/RenderRegistry.h"
 #include "platform/render/RenderScene.h"
 #include "platform/render/StaticBatching.h"
+#include "platform/render/Texture.h"
 #include "platform/render/gl/Renderer.h"
 
 namespace ic {
@@ -20,7 +22,29 @@ RenderSystem::RenderSystem() = default;
 RenderSystem::~RenderSystem() { batches_.clear(); }
 
 void RenderSystem::Render() {
-    if (target_) RenderFrame(*target_);
+    if (!target_) {
+        uploads_.clear();
+        return;
+    }
+    // A loading scene's pictures go up in slices before it is first drawn; between
+    // loads a texture a frame costs nothing to notice.
+    UploadQueued(Engine::Get().Scenes().loading() ? kWarmTexelsPerFrame : 1);
+    RenderFrame(*target_);
+}
+
+bool RenderSystem::Warm() { return !target_ || UploadQueued(kWarmTexelsPerFrame); }
+
+bool RenderSystem::UploadQueued(size_t texels) {
+    if (!renderer_) renderer_ = std::make_unique<Renderer>();
+    size_t uploaded = 0;
+    while (!uploads_.empty() && uploaded < texels) {
+        const std::shared_ptr<Texture> texture = uploads_.front().lock();
+        uploads_.pop_front();
+        if (!texture) continue;
+        renderer_->Upload(*texture);
+        uploaded += static_cast<size_t>(texture->width()) * static_cast<size_t>(texture->height());
+    }
+    return uploads_.empty();
 }
 
 void RenderSystem::AddStaticBatches(std::vector<std::unique_ptr<StaticBatch>> batches) {

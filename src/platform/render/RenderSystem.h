@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+#include <deque>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -14,6 +16,7 @@ namespace ic {
 
 class Camera;
 class Renderer;
+class Texture;
 struct StaticBatch;
 struct UiDrawList;
 
@@ -22,7 +25,9 @@ struct UiDrawList;
 // the frame target it was given. It needs nothing but a current GL 3.3
 // context and that target, so a window and the headless context both serve;
 // without a target it draws nothing. Static renderers are merged into
-// batches the first time they are seen.
+// batches the first time they are seen. New textures are uploaded ahead of
+// their first draw: in slices while a scene loads, and one a frame otherwise,
+// so a screen opening later finds its pictures on the GPU.
 // Destroy it (or ReleaseGpu) while its context is still current.
 class RenderSystem final : public EngineSystem {
 public:
@@ -33,6 +38,13 @@ public:
     void SetFrameTarget(std::optional<FrameTarget> target) { target_ = target; }
 
     void Render() override;
+    bool Warm() override;
+    // A texture just made: uploaded before it is first drawn if it still lives then.
+    void QueueUpload(const std::shared_ptr<Texture>& texture) { uploads_.push_back(texture); }
+    size_t queuedUploads() const { return uploads_.size(); }
+
+    // Pixels uploaded per warm-up slice.
+    static constexpr size_t kWarmTexelsPerFrame = 256 * 1024;
     // One frame into this target, whatever target is set.
     void RenderFrame(const FrameTarget& target);
     // Draws one camera now (Camera::Render); nothing before the first frame.
@@ -55,6 +67,8 @@ public:
 private:
     // Fills `scene` from the registry, batching static renderers seen for the first time.
     void Gather(RenderScene& scene);
+    // Uploads queued textures until `texels` pixels went up; true when none is left.
+    bool UploadQueued(size_t texels);
 
     std::unique_ptr<Renderer> renderer_;
     // Kept from frame to frame so its lists keep their storage.
@@ -63,6 +77,7 @@ private:
     std::optional<FrameTarget> target_;
     UiSource uiSource_;
     std::vector<const UiDrawList*> uiLists_;
+    std::deque<std::weak_ptr<Texture>> uploads_;
     RenderStats stats_;
 };
 

@@ -1,5 +1,8 @@
 #include "platform/render/Texture.h"
 
+#include "platform/core/Engine.h"
+#include "platform/render/RenderSystem.h"
+
 namespace ic {
 
 std::shared_ptr<Texture> Texture::FromImage(Image image, bool mipmaps, std::string name) {
@@ -9,6 +12,7 @@ std::shared_ptr<Texture> Texture::FromImage(Image image, bool mipmaps, std::stri
     texture->pixels_ = std::move(image);
     texture->mipmaps_ = mipmaps;
     texture->name_ = std::move(name);
+    if (auto* renderer = FindSystem<RenderSystem>()) renderer->QueueUpload(texture);
     return texture;
 }
 

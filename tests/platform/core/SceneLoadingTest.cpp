@@ -1,17 +1,65 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
+
 #include "SceneFiles.h"
+#include "platform/core/ComponentRegistry.h"
+#include "platform/core/Engine.h"
 #include "platform/core/Layers.h"
 #include "platform/core/ObjectLifetime.h"
 #include "platform/core/SceneManager.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/SceneQueries.h"
+#include "platform/core/Time.h"
 #include "support/EngineFixture.h"
 
 namespace ic {
 namespace {
 
 using test::Holder;
+
+// Notes the frame of each of its calls, and what it could see of its scene.
+class Sleeper : public Component {
+    IC_COMPONENT(Sleeper)
+public:
+    int64_t awakeFrame = -1;
+    int64_t startFrame = -1;
+    int64_t firstUpdateFrame = -1;
+    int updates = 0;
+    int routineTurnsBeforeUpdate = 0;
+    bool allAwakeAtStart = false;
+
+    void Awake() override { awakeFrame = Time::frameCount(); }
+    void Start() override {
+        startFrame = Time::frameCount();
+        allAwakeAtStart = !SceneManager::Get().waking();
+        StartRoutine(Tick());
+    }
+    void Update() override {
+        if (firstUpdateFrame < 0) firstUpdateFrame = Time::frameCount();
+        ++updates;
+    }
+
+private:
+    Routine Tick() {
+        for (;;) {
+            co_await NextFrame();
+            if (firstUpdateFrame < 0) ++routineTurnsBeforeUpdate;
+        }
+    }
+};
+IC_REGISTER_COMPONENT(Sleeper);
+
+// A root with `count` children, each with a Sleeper.
+std::string SleepersScene(int count) {
+    std::string objects = R"({"id": 1, "name": "Root", "components": [{"type": "Sleeper"}]})";
+    for (int id = 2; id <= count + 1; ++id) {
+        objects += R"(, {"id": )" + std::to_string(id) + R"(, "name": "S)" + std::to_string(id) +
+                   R"(", "parent": 1, "components": [{"type": "Sleeper"}]})";
+    }
+    return "{\"objects\": [" + objects + "]}";
+}
 
 const char* kMenu = R"({"objects": [
   {"id": 1, "name": "Manager", "tag": "GameController", "position": [1, 2, 3],
@@ -29,6 +77,11 @@ protected:
     SceneLoading() {
         WriteAsset("scenes/Menu.json", kMenu);
         WriteAsset("scenes/Play.json", R"({"objects": [{"id": 1, "name": "Road", "tag": "Road"}]})");
+    }
+    // A load gets ready over a few frames once its data is in.
+    bool StepUntilDone(const SceneLoad& load) {
+        for (int frame = 0; frame < SceneManager::kParseFrames + 10 && !load.isDone(); ++frame) Step();
+        return load.isDone();
     }
 };
 
@@ -72,12 +125,18 @@ TEST_F(SceneLoading, BackgroundLoadReportsNinetyPercentThenActivates) {
     auto load = engine_->Scenes().LoadSceneAsync("play");
     ASSERT_NE(load, nullptr);
     EXPECT_EQ(load->progress(), 0.0f);
+    float before = 0;
+    for (int frame = 1; frame < SceneManager::kParseFrames; ++frame) {
+        Step();  // the file is still the worker's, and the progress creeps on
+        EXPECT_GT(load->progress(), before);
+        EXPECT_LT(load->progress(), 0.9f * SceneManager::kParseShare);
+        before = load->progress();
+    }
     Step();
     EXPECT_FLOAT_EQ(load->progress(), 0.9f);
     EXPECT_FALSE(load->isDone());
     EXPECT_EQ(engine_->Scenes().GetActiveScene().name(), "Menu");
-    Step();
-    EXPECT_TRUE(load->isDone());
+    EXPECT_TRUE(StepUntilDone(*load));
     EXPECT_FLOAT_EQ(load->progress(), 1.0f);
     EXPECT_EQ(engine_->Scenes().GetActiveScene().name(), "Play");
     EXPECT_EQ(FindWithTag("GameController"), nullptr);
@@ -86,27 +145,37 @@ TEST_F(SceneLoading, BackgroundLoadReportsNinetyPercentThenActivates) {
 TEST_F(SceneLoading, HeldActivationWaitsAtNinetyPercent) {
     auto load = engine_->Scenes().LoadSceneAsync("Play");
     load->allowSceneActivation = false;
-    Step(5);
+    Step(SceneManager::kParseFrames + 4);
     EXPECT_FLOAT_EQ(load->progress(), 0.9f);
     EXPECT_FALSE(load->isDone());
     load->allowSceneActivation = true;
-    Step();
-    EXPECT_TRUE(load->isDone());
+    EXPECT_TRUE(StepUntilDone(*load));
 }
 
 TEST_F(SceneLoading, ACancelledLoadNeverActivatesAndTheNextOneRuns) {
     ASSERT_TRUE(engine_->Scenes().LoadSceneImmediate("Menu"));
     auto play = engine_->Scenes().LoadSceneAsync("Play");
-    Step();
+    Step(SceneManager::kParseFrames);
     const size_t objectsBefore = engine_->ObjectCount();
     auto back = engine_->Scenes().LoadSceneAsync("Menu");
     EXPECT_TRUE(engine_->Scenes().Cancel(play));
     EXPECT_TRUE(play->failed() && play->cancelled());
     EXPECT_LT(engine_->ObjectCount(), objectsBefore);
-    Step(3);
-    EXPECT_TRUE(back->isDone());
+    EXPECT_TRUE(StepUntilDone(*back));
     EXPECT_EQ(engine_->Scenes().GetActiveScene().name(), "Menu");
     EXPECT_FALSE(engine_->Scenes().Cancel(back));
+    EXPECT_EQ(log_.Count(LogLevel::Error), 0);
+}
+
+TEST_F(SceneLoading, ALoadCancelledWhileItsFileIsParsedLeavesNothingBehind) {
+    ASSERT_TRUE(engine_->Scenes().LoadSceneImmediate("Menu"));
+    auto play = engine_->Scenes().LoadSceneAsync("Play");
+    Step();
+    EXPECT_TRUE(engine_->Scenes().Cancel(play));
+    Step(SceneManager::kParseFrames + 2);
+    EXPECT_FALSE(engine_->Scenes().loading());
+    EXPECT_EQ(engine_->Scenes().GetActiveScene().name(), "Menu");
+    EXPECT_EQ(FindWithTag("Road"), nullptr);
     EXPECT_EQ(log_.Count(LogLevel::Error), 0);
 }
 
@@ -128,6 +197,70 @@ TEST_F(SceneLoading, SurvivorsOutliveLoadsAndRefsToTheUnloadedSceneEmpty) {
     EXPECT_FALSE(inMenu);
     EXPECT_EQ(FindObject("Loader"), keeper);
     EXPECT_EQ(keeper->scene()->name(), "DontDestroyOnLoad");
+}
+
+TEST_F(SceneLoading, ABackgroundLoadWakesThenStartsOverFramesAndUpdatesOnlyOnceAllHaveStarted) {
+    const int count = static_cast<int>(std::max(SceneManager::kWakesPerFrame * 3, Engine::kStartsPerFrame * 2));
+    WriteAsset("scenes/Big.json", SleepersScene(count));
+    ASSERT_TRUE(engine_->Scenes().LoadSceneImmediate("Menu"));
+    SceneObject* keeper = SceneObject::Create("Keeper");
+    auto* survivor = keeper->AddComponent<Sleeper>();
+    DontDestroyOnLoad(*keeper);
+    Ref<SceneObject> inMenu = FindWithTag("GameController");
+    Step();
+
+    auto load = engine_->Scenes().LoadSceneAsync("Big");
+    int framesActivating = 0;
+    int survivorUpdatesWhileActivating = 0;
+    for (int frame = 0; frame < 100 && !load->isDone(); ++frame) {
+        const int before = survivor->updates;
+        Step();
+        if (engine_->Scenes().activating()) {
+            ++framesActivating;
+            survivorUpdatesWhileActivating += survivor->updates - before;
+            EXPECT_FALSE(inMenu);  // the old scene went as waking began
+        }
+    }
+    ASSERT_TRUE(load->isDone());
+    EXPECT_GE(framesActivating, 2);
+    EXPECT_EQ(survivorUpdatesWhileActivating, framesActivating);
+    Step(2);
+
+    std::vector<Sleeper*> sleepers = FindObjectsOfType<Sleeper>();
+    std::erase(sleepers, survivor);
+    ASSERT_EQ(sleepers.size(), static_cast<size_t>(count + 1));
+    int64_t lastAwake = 0, firstStart = INT64_MAX, lastStart = 0, firstUpdate = INT64_MAX, lastFirstUpdate = 0;
+    int routineTurnsBeforeUpdate = 0;
+    for (const Sleeper* s : sleepers) {
+        lastAwake = std::max(lastAwake, s->awakeFrame);
+        firstStart = std::min(firstStart, s->startFrame);
+        lastStart = std::max(lastStart, s->startFrame);
+        firstUpdate = std::min(firstUpdate, s->firstUpdateFrame);
+        lastFirstUpdate = std::max(lastFirstUpdate, s->firstUpdateFrame);
+        routineTurnsBeforeUpdate += s->routineTurnsBeforeUpdate;
+        EXPECT_TRUE(s->allAwakeAtStart);
+    }
+    EXPECT_GT(lastAwake, sleepers.front()->awakeFrame);  // spread over frames
+    EXPECT_LT(lastAwake, firstStart);
+    EXPECT_GT(lastStart, firstStart);  // spread too
+    EXPECT_LT(lastStart, firstUpdate);
+    EXPECT_EQ(firstUpdate, lastFirstUpdate);  // all join the loop together
+    EXPECT_EQ(routineTurnsBeforeUpdate, 0);   // routines they started wait as well
+    EXPECT_GT(survivor->updates, 0);
+    EXPECT_EQ(keeper->scene()->name(), "DontDestroyOnLoad");
+    EXPECT_EQ(log_.Count(LogLevel::Error), 0);
+}
+
+TEST_F(SceneLoading, AWakingLoadCannotBeCancelledAndTheNextWaitsForIt) {
+    WriteAsset("scenes/Big.json", SleepersScene(static_cast<int>(SceneManager::kWakesPerFrame) * 2));
+    auto big = engine_->Scenes().LoadSceneAsync("Big");
+    while (!engine_->Scenes().activating()) Step();
+    auto menu = engine_->Scenes().LoadSceneAsync("Menu");
+    EXPECT_FALSE(engine_->Scenes().Cancel(big));
+    EXPECT_TRUE(StepUntilDone(*big));
+    EXPECT_FALSE(big->failed());
+    EXPECT_TRUE(StepUntilDone(*menu));
+    EXPECT_EQ(engine_->Scenes().GetActiveScene().name(), "Menu");
 }
 
 TEST_F(SceneLoading, QueriesWalkTheHierarchyInOrder) {

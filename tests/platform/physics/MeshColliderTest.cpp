@@ -5,9 +5,11 @@
 
 #include "PhysicsTest.h"
 #include "platform/core/SceneObject.h"
+#include "platform/core/Transform.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/MeshCollider.h"
 #include "platform/physics/Physics.h"
+#include "platform/physics/PhysicsWorld.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/render/Mesh.h"
 
@@ -49,6 +51,20 @@ TEST_F(MeshColliderTest, RaysMeetALargeTriangleMeshOnItsSurface) {
         EXPECT_NEAR(glm::dot(hit.normal, glm::normalize(glm::vec3(-0.1f, 1, 0))), 1, 1e-4f);
         EXPECT_EQ(hit.collider, road);
     }
+}
+
+// Warming a new scene makes large shapes one slice at a time; what it made is the ground rays meet.
+TEST_F(MeshColliderTest, WarmingBuildsLargeShapesASliceAtATime) {
+    constexpr int kCells = 70;  // more vertices than one slice takes
+    static_assert((kCells + 1) * (kCells + 1) > static_cast<int>(PhysicsWorld::kWarmCostPerFrame));
+    const float xs[] = {-500, 0, 500};
+    for (float x : xs) MakeGrid(kCells, 2, 0)->transform().SetPosition({x, 0, 0});
+    PhysicsWorld& world = FindOrAddSystem<PhysicsWorld>();
+    int slices = 1;
+    while (!world.Warm() && slices < 10) ++slices;
+    EXPECT_EQ(slices, 3);
+    EXPECT_TRUE(world.Warm());
+    for (float x : xs) EXPECT_TRUE(Physics::Raycast({x + 1, 10, 1}, {0, -1, 0})) << x;
 }
 
 TEST_F(MeshColliderTest, ABoxComesToRestOnTheMesh) {

@@ -23,6 +23,7 @@ namespace ic {
 
 class Camera;
 class Light;
+class Texture;
 struct RenderProfile;
 struct RenderScene;
 struct RenderStats;
@@ -48,6 +49,8 @@ public:
     // One camera now, into its render texture or the last frame's target,
     // with the shadow map of the last frame.
     void RenderCamera(const Camera& camera, const RenderScene& scene, const Batches& batches, RenderStats& stats);
+    // Makes the texture's GPU copy now rather than at its first draw.
+    void Upload(const Texture& texture) { gpu_.Texture(texture); }
 
 private:
     struct Viewport {
