@@ -13,6 +13,7 @@
 #include "platform/core/SceneQueries.h"
 #include "platform/core/Transform.h"
 #include "platform/input/Input.h"
+#include "platform/physics/BoxCollider.h"
 #include "platform/render/Camera.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/RectTransform.h"
@@ -70,8 +71,11 @@ TEST_F(CameraRigScene, HoldsTheMainCameraFindsTheCinematicPointsAndTheCarsAnchor
     EXPECT_TRUE(view->centerView->IsChildOf(player->transform()));
     EXPECT_TRUE(view->driverView->IsChildOf(player->transform()));
     EXPECT_GT(view->driverView->localPosition().y, view->centerView->localPosition().y);
-    EXPECT_NEAR(view->viewDistance, 10.0f, 0.5f);
-    EXPECT_NEAR(view->viewHeight, 3.5f, 0.2f);
+    // The chase camera sits clear of the car: further back than the car is long, above its roof.
+    const auto* body = player->GetComponent<BoxCollider>();
+    ASSERT_NE(body, nullptr);
+    EXPECT_GT(view->viewDistance, body->size.z);
+    EXPECT_GT(view->viewHeight, body->center.y + body->size.y / 2);
 }
 
 // Every city has its posts: from any departure the cinematic view watches the
@@ -97,8 +101,10 @@ TEST_F(CameraRigScene, TheCameraButtonCyclesAndTheSeatViewShowsTheLookButtons) {
     ASSERT_NE(rig, nullptr);
     ASSERT_NE(player, nullptr);
     game.Step();
+    const auto* view = player->GetComponent<VehicleView>();
+    ASSERT_NE(view, nullptr);
     const glm::vec3 behind = rigObject->transform().position() - player->transform().position();
-    EXPECT_NEAR(glm::length(glm::vec2(behind.x, behind.z)), 10.0f, 1.0f);
+    EXPECT_NEAR(glm::length(glm::vec2(behind.x, behind.z)), view->viewDistance, 1.0f);
     EXPECT_LT(glm::dot(behind, player->transform().forward()), 0.0f);
 
     SceneObject* looks = rig->CameraLooks.get();
@@ -111,7 +117,7 @@ TEST_F(CameraRigScene, TheCameraButtonCyclesAndTheSeatViewShowsTheLookButtons) {
     }
     EXPECT_EQ(rig->activeMode(), Mode::Driver);
     EXPECT_TRUE(looks->activeSelf());
-    const Transform& eye = *player->GetComponent<VehicleView>()->driverView;
+    const Transform& eye = *view->driverView;
     EXPECT_LT(glm::length(rigObject->transform().position() - eye.position()), 1e-3f);
 
     // Holding the right look button turns the view; letting go brings it back.

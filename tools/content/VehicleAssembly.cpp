@@ -15,6 +15,7 @@
 #include "platform/render/MeshFilter.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/ReflectionProbe.h"
+#include "platform/render/Texture.h"
 #include "platform/vehicle/VehicleController.h"
 #include "platform/vehicle/VehicleEngineSound.h"
 #include "tools/author/AssetTree.h"
@@ -96,6 +97,17 @@ bool SaveModelAssets(SceneObject& root, const std::string& id, AssetTree& assets
     return true;
 }
 
+// A body drawn in plain paint still gets a base map, all white, for a livery to replace.
+void GivePaintABaseMap(SceneObject& model, const std::shared_ptr<Texture>& plain) {
+    for (MeshRenderer* renderer : model.GetComponentsInChildren<MeshRenderer>(true)) {
+        for (const std::shared_ptr<Material>& material : renderer->sharedMaterials()) {
+            if (material && material->name().starts_with("Body") && !material->GetTexture("_BaseMap")) {
+                material->SetTexture("_BaseMap", plain);
+            }
+        }
+    }
+}
+
 void AddEngineSound(SceneObject& root, int cylinders) {
     auto* exterior = root.AddComponent<EngineAudio>();
     exterior->cylinders = cylinders;
@@ -105,12 +117,14 @@ void AddEngineSound(SceneObject& root, int cylinders) {
 
 }  // namespace
 
-SceneObject* AssemblePlayerVehicle(const VehicleSource& source, int vehicleId, AssetTree& assets) {
+SceneObject* AssemblePlayerVehicle(const VehicleSource& source, int vehicleId, const std::shared_ptr<Texture>& plainPaint,
+                                   AssetTree& assets) {
     VehicleRecipe recipe = source.recipe;
     recipe.name = source.id;
     SceneObject* root = BuildVehicle(recipe);
     root->SetTag("Player");
     SceneObject* model = source.buildModel(root->transform());
+    GivePaintABaseMap(*model, plainPaint);
     auto* generator = root->AddComponent<VehicleGenerator>();
     generator->PlayerModel = model;
 
@@ -128,7 +142,7 @@ SceneObject* AssemblePlayerVehicle(const VehicleSource& source, int vehicleId, A
     AddVehicleControls(*root);
     AddEngineSound(*root, recipe.peakTorque > 400 ? 6 : 4);
     AddVehicleLamps(*root, recipe);
-    AddVehicleCameraView(*root, recipe);
+    AddVehicleCameraView(*root, recipe, source.view);
 
     auto* mod = root->AddComponent<VehicleMod>();
     mod->HasCustomRims = true;

@@ -1,13 +1,16 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "platform/vehicle/VehicleRecipe.h"
+#include "tools/content/VehicleCameraView.h"
 
 namespace ic {
 class SceneObject;
+class Texture;
 class Transform;
 }  // namespace ic
 
@@ -21,16 +24,18 @@ struct VehicleSource {
     std::string id;
     std::string displayName;
     VehicleRecipe recipe;
+    VehicleViewFigures view;
     std::function<SceneObject*(Transform& parent)> buildModel;
 };
 
-// Any design list with id, displayName and recipe, and its model builder.
+// Any design list with id, displayName, recipe and view figures, and its model builder.
 template <class Design>
 std::vector<VehicleSource> SourcesOf(const std::vector<Design>& designs,
                                      SceneObject* (*build)(const Design&, Transform&)) {
     std::vector<VehicleSource> sources;
     for (const Design& design : designs) {
         sources.push_back({design.id, design.displayName, design.recipe,
+                           {design.driverEye, design.viewDistance, design.viewHeight},
                            [&design, build](Transform& parent) { return build(design, parent); }});
     }
     return sources;
@@ -38,7 +43,9 @@ std::vector<VehicleSource> SourcesOf(const std::vector<Design>& designs,
 
 // A drivable template root tagged "Player": physics from the recipe, the model
 // assembled by the vehicle generator's steps, and the vehicle's components. Its
-// body and glass materials are its own, saved under Materials/Vehicles/<id>/.
-SceneObject* AssemblePlayerVehicle(const VehicleSource& source, int vehicleId, AssetTree& assets);
+// body and glass materials are its own, saved under Materials/Vehicles/<id>/;
+// a body material without a base map gets `plainPaint`.
+SceneObject* AssemblePlayerVehicle(const VehicleSource& source, int vehicleId, const std::shared_ptr<Texture>& plainPaint,
+                                   AssetTree& assets);
 
 }  // namespace ic::author

@@ -1,19 +1,31 @@
 #include "tools/content/VehicleTemplates.h"
 
 #include "platform/core/Engine.h"
+#include "platform/core/Image.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/Templates.h"
+#include "platform/render/AssetLibrary.h"
 #include "platform/render/Material.h"
+#include "platform/render/Texture.h"
 #include "tools/author/AssetTree.h"
 #include "tools/author/AuthoringStep.h"
 #include "tools/content/VehicleAssembly.h"
-#include "tools/content/VehicleSedanModel.h"
+#include "tools/vehicles/VehicleDesigns.h"
 #include "vehicle/PlayerVehicles.h"
 
 namespace ic::author {
 namespace {
 
 std::string PathOf(const VehicleSource& source) { return "Vehicles/" + source.id; }
+
+constexpr const char* kPlainPaint = "Textures/Vehicles/PlainPaint";
+
+std::shared_ptr<Texture> SavePlainPaint(AssetTree& assets) {
+    if (!assets.SaveBytes(std::string(kPlainPaint) + ".png", Image::Filled(4, 4, Rgba8{255, 255, 255, 255}).EncodePng())) {
+        return nullptr;
+    }
+    return FindSystem<AssetLibrary>()->LoadTexture(kPlainPaint);
+}
 
 bool SaveRimLook(AssetTree& assets) {
     auto rims = Material::Create("Lit");
@@ -24,7 +36,7 @@ bool SaveRimLook(AssetTree& assets) {
 
 }  // namespace
 
-std::vector<VehicleSource> VehicleTemplates::Sources() { return SourcesOf(SedanDesigns(), BuildSedanModel); }
+std::vector<VehicleSource> VehicleTemplates::Sources() { return SourcesOf(VehicleDesigns(), BuildVehicleModel); }
 
 std::vector<std::string> VehicleTemplates::Paths() {
     std::vector<std::string> paths;
@@ -34,11 +46,13 @@ std::vector<std::string> VehicleTemplates::Paths() {
 
 bool VehicleTemplates::Build(AuthoringContext& context) {
     if (!SaveRimLook(context.assets)) return false;
+    const std::shared_ptr<Texture> plainPaint = SavePlainPaint(context.assets);
+    if (!plainPaint) return false;
     PlayerVehicles list;
     const std::vector<VehicleSource> sources = Sources();
     for (size_t id = 0; id < sources.size(); ++id) {
         const VehicleSource& source = sources[id];
-        SceneObject* root = AssemblePlayerVehicle(source, static_cast<int>(id), context.assets);
+        SceneObject* root = AssemblePlayerVehicle(source, static_cast<int>(id), plainPaint, context.assets);
         if (!root) return false;
         SceneObject* adopted = context.engine.TemplateStore().Adopt(PathOf(source), *root);
         if (!adopted || !context.assets.SaveTemplate(*adopted, PathOf(source))) return false;

@@ -96,10 +96,29 @@ float OutlineAspect(const Image& a, const Image& b, const PixelBox& within) {
     return y1 >= y0 ? static_cast<float>(x1 - x0 + 1) / static_cast<float>(y1 - y0 + 1) : 0.0f;
 }
 
+struct Flash {
+    float gain = 0;     // r + g + b, from 0 to 3
+    float warmth = 0;   // red over blue where it gained most
+};
+
+// The pixel of a box (centre and size in pixels from the bottom-left) that
+// brightened most from `before` to `after`.
+Flash BrightestGain(const Image& after, const Image& before, glm::vec2 centre, glm::vec2 size) {
+    Flash best;
+    for (int y = static_cast<int>(centre.y - size.y / 2); y < static_cast<int>(centre.y + size.y / 2); ++y) {
+        for (int x = static_cast<int>(centre.x - size.x / 2); x < static_cast<int>(centre.x + size.x / 2); ++x) {
+            if (x < 0 || y < 0 || x >= after.Width() || y >= after.Height()) continue;
+            const Rgba8 p = after.GetPixel(x, after.Height() - 1 - y);
+            const Rgba8 q = before.GetPixel(x, before.Height() - 1 - y);
+            const float gain = static_cast<float>(p.r + p.g + p.b - q.r - q.g - q.b) / 255.0f;
+            if (gain > best.gain) best = {gain, static_cast<float>(p.r - p.b) / 255.0f};
+        }
+    }
+    return best;
+}
+
 // The button's arrow takes the tint; its dark disc does not, so the box is orange-ish, not orange.
 float Warmth(const Average& a) { return a.r - a.b; }
-
-float Brightness(const Average& a) { return a.r + a.g + a.b; }
 
 float SignalGlow(const VehicleLamp& lamp) {
     const auto& materials = lamp.TurnSignalLeft[0]->materials();
@@ -191,11 +210,19 @@ protected:
 
 TEST_F(DrivingScreenView, TheLeftSignalLightsItsButtonAndTheCarsLeftLamps) {
     ASSERT_FALSE(lamp_->TurnSignalLeft.empty());
-    MeshRenderer* rearLeft = nullptr;
-    for (const auto& r : lamp_->TurnSignalLeft) {
-        if (r && r->sceneObject().name().find("Rear") != std::string::npos) rearLeft = r.get();
+    // One lens mesh reaches from the front wing to the tail: its rear end is
+    // the face of its bounds furthest back along the car.
+    const Bounds lens = lamp_->TurnSignalLeft[0]->bounds();
+    const glm::vec3 forward = player_->transform().forward();
+    std::vector<glm::vec3> corners;
+    for (int corner = 0; corner < 8; ++corner) {
+        corners.push_back(lens.center + lens.extents * glm::vec3(corner & 1 ? 1 : -1, corner & 2 ? 1 : -1,
+                                                                 corner & 4 ? 1 : -1));
     }
-    ASSERT_NE(rearLeft, nullptr);
+    std::sort(corners.begin(), corners.end(), [&](const glm::vec3& a, const glm::vec3& b) {
+        return glm::dot(a, forward) < glm::dot(b, forward);
+    });
+    corners.resize(4);
     game_.Press(KeyCode::Q);
     ASSERT_TRUE(lamp_->isKiri);
     ASSERT_TRUE(game_.StepUntil([&] { return SignalGlow(*lamp_) == 0.0f; }, 1.0));
@@ -210,12 +237,17 @@ TEST_F(DrivingScreenView, TheLeftSignalLightsItsButtonAndTheCarsLeftLamps) {
     const Average right = Box(lit, CentreOf("LampButtons/SignalRightButton"), {60, 60});
     EXPECT_GT(Warmth(left), Warmth(right) + 0.1f) << "the left signal's button is tinted orange, the right one not";
 
-    const glm::vec3 at = OnScreen(rearLeft->bounds().center);
-    ASSERT_GT(at.z, 0.0f) << "the chase view sees the car's back";
-    const Average on = Box(lit, {at.x, at.y}, {5, 5});
-    const Average off = Box(dark, {at.x, at.y}, {5, 5});
-    EXPECT_GT(Brightness(on), Brightness(off) + 0.3f) << "the rear left lamp flashes";
-    EXPECT_GT(Warmth(on), 0.3f) << "in amber";
+    glm::vec2 lo(kWidth, kHeight), hi(0.0f);
+    for (const glm::vec3& corner : corners) {
+        const glm::vec3 at = OnScreen(corner);
+        ASSERT_GT(at.z, 0.0f) << "the chase view sees the car's back";
+        lo = glm::min(lo, glm::vec2(at));
+        hi = glm::max(hi, glm::vec2(at));
+    }
+    EXPECT_LT(hi.x, OnScreen(player_->transform().position()).x) << "the left lamp shows left of the car's middle";
+    const Flash flash = BrightestGain(lit, dark, (lo + hi) / 2.0f, hi - lo + 2.0f);
+    EXPECT_GT(flash.gain, 0.6f) << "the rear left lamp flashes";
+    EXPECT_GT(flash.warmth, 0.3f) << "in amber";
 }
 
 struct ModeShot {
@@ -247,10 +279,14 @@ TEST_F(DrivingScreenView, EachCameraModeShowsTheCarItsOwnWay) {
                 EXPECT_GT(OutlineAspect(with, without, CarBox()), followAspect * 1.25f) << followAspect;
                 break;
             case Mode::Driver:
-                // From the seat: the bonnet at the bottom at most, no body above the road ahead.
-                EXPECT_LT(ChangedShare(with, without, 0, 0.45f, 1, 1), 0.01f);
+                // From the seat, facing forwards: the road ahead shows through the
+                // windscreen, between the pillars, under the roof and over the bonnet.
+                EXPECT_LT(ChangedShare(with, without, 0.42f, 0.35f, 0.58f, 0.7f), 0.02f);
                 for (const auto& tail : lamp_->RearLamp) {
                     EXPECT_LT(OnScreen(tail->bounds().center).z, 0.0f) << "the tail lamps are behind the eye";
+                }
+                for (const auto& head : lamp_->HeadLamp) {
+                    EXPECT_GT(OnScreen(head->bounds().center).z, 0.0f) << "the head lamps are ahead of the eye";
                 }
                 break;
             default:

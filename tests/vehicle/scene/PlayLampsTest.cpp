@@ -61,18 +61,19 @@ protected:
 };
 
 TEST_F(PlayLamps, TheSpawnedVehicleHasEveryLampWithALensAndALight) {
-    EXPECT_EQ(lamp_->HeadLamp.size(), 2u);
-    EXPECT_EQ(lamp_->RearLamp.size(), 2u);
-    EXPECT_EQ(lamp_->BrakeLamp.size(), 3u);
-    EXPECT_EQ(lamp_->ReverseLamp.size(), 2u);
-    EXPECT_EQ(lamp_->TurnSignalLeft.size(), 2u);
-    EXPECT_EQ(lamp_->TurnSignalRight.size(), 2u);
-    for (const VehicleLamp::RendererList* list : {&lamp_->HeadLamp, &lamp_->BrakeLamp, &lamp_->ReverseLamp,
-                                                  &lamp_->TurnSignalLeft, &lamp_->TurnSignalRight}) {
+    for (const VehicleLamp::RendererList* list : {&lamp_->HeadLamp, &lamp_->RearLamp, &lamp_->BrakeLamp,
+                                                  &lamp_->ReverseLamp, &lamp_->TurnSignalLeft,
+                                                  &lamp_->TurnSignalRight}) {
+        EXPECT_FALSE(list->empty());
         for (const auto& lens : *list) {
             ASSERT_TRUE(lens);
             EXPECT_NE(lens->sharedMaterial(), nullptr) << lens->sceneObject().name();
         }
+    }
+    // The rear lamps brighten when braking: each is a brake lamp too.
+    for (const auto& rear : lamp_->RearLamp) {
+        EXPECT_NE(std::find(lamp_->BrakeLamp.begin(), lamp_->BrakeLamp.end(), rear), lamp_->BrakeLamp.end())
+            << rear->sceneObject().name();
     }
     EXPECT_TRUE(lamp_->headLight && lamp_->rearLight && lamp_->reverseLight);
     EXPECT_TRUE(lamp_->audioSource && lamp_->hornClip && lamp_->signalClip && lamp_->brakeClip && lamp_->reverseClip);
