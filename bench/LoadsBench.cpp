@@ -5,7 +5,6 @@
 
 #include <algorithm>
 #include <chrono>
-#include <cstdio>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -103,31 +102,15 @@ public:
 
     void Frame() {
         const auto start = std::chrono::steady_clock::now();
-        const char* stage = Stage();
         engine_->Frame();
         glFinish();
-        const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-        // Names the long frames and the load stage they began in, to tell where to look.
-        if (std::getenv("IC_LOADS_LONG_FRAMES") && ms > 30.0) {
-            std::fprintf(stderr, "frame %zu: %.1f ms (%s, %s)\n", frames_.size(), ms, doing_.c_str(), stage);
-        }
-        frames_.push_back(ms);
-    }
-    const char* Stage() const {
-        const SceneManager& scenes = engine_->Scenes();
-        if (!scenes.loading()) return "no load";
-        if (scenes.waking()) return "waking";
-        if (scenes.starting()) return "starting";
-        if (scenes.warming()) return "warming";
-        return "parsing or building";
+        frames_.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
     }
     void StepSeconds(double seconds) {
-        doing_ = "stepping " + std::to_string(seconds) + " s";
         const double until = Time::unscaledTime() + seconds - 1e-9;
         while (Time::unscaledTime() < until) Frame();
     }
     void StepUntil(const std::function<bool()>& condition, double maxSeconds, const char* what) {
-        doing_ = std::string("until ") + what;
         const double until = Time::unscaledTime() + maxSeconds;
         while (!condition()) {
             if (Time::unscaledTime() >= until) throw std::runtime_error(std::string("timed out waiting for ") + what);
@@ -135,7 +118,6 @@ public:
         }
     }
     void Click(const std::string& path) {
-        doing_ = "click " + path;
         SceneObject* widget = FindObject(path);
         const RectTransform* rect = widget ? widget->GetComponent<RectTransform>() : nullptr;
         if (!rect || !widget->activeInHierarchy()) throw std::runtime_error("no widget " + path);
@@ -206,7 +188,6 @@ private:
     std::unique_ptr<HeadlessGlContext> gl_;
     std::unique_ptr<Engine> engine_;
     std::vector<double> frames_;
-    std::string doing_ = "start";
 };
 
 // From the menu's load before the first frame through the start-up screen and its fade.

@@ -78,7 +78,6 @@ TEST(RouteScreen, ChoosesARouteWithItsOwnButtonsAndStartsTheDrive) {
     EXPECT_EQ(game.Analytics().Count("play_offline"), 1);
 
     // A second load would bring in another driving scene and another player.
-    ASSERT_TRUE(game.StepUntil([] { return FindWithTag("Player") != nullptr; }, 5.0));
     const Ref<SceneObject> player = FindWithTag("Player");
     ASSERT_TRUE(player);
     game.StepSeconds(4.0);

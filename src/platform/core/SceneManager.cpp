@@ -142,11 +142,7 @@ void SceneManager::Advance() {
         Build(load, load.immediate_ ? SIZE_MAX : kObjectsPerFrame);
         if (load.stage_ != SceneLoad::Stage::Ready || !load.immediate_) return;
     }
-    if (load.stage_ == SceneLoad::Stage::Ready && load.allowSceneActivation) {
-        Activate(load);
-        // The old scene's destroys are this frame's work; waking starts on the next.
-        if (!load.immediate_) return;
-    }
+    if (load.stage_ == SceneLoad::Stage::Ready && load.allowSceneActivation) Activate(load);
     if (load.stage_ == SceneLoad::Stage::Waking) Wake(load, load.immediate_ ? SIZE_MAX : kWakesPerFrame);
 }
 

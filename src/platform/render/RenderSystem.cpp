@@ -27,7 +27,7 @@ void RenderSystem::Render() {
         return;
     }
     // A loading scene's pictures go up in slices before it is first drawn; between
-    // loads a strip a frame costs nothing to notice.
+    // loads a texture a frame costs nothing to notice.
     UploadQueued(Engine::Get().Scenes().loading() ? kWarmTexelsPerFrame : 1);
     RenderFrame(*target_);
 }
@@ -39,13 +39,10 @@ bool RenderSystem::UploadQueued(size_t texels) {
     size_t uploaded = 0;
     while (!uploads_.empty() && uploaded < texels) {
         const std::shared_ptr<Texture> texture = uploads_.front().lock();
-        if (!texture) {
-            uploads_.pop_front();
-            continue;
-        }
-        const size_t strip = std::min(kStripTexels, static_cast<size_t>(texture->width()) * texture->height());
-        if (renderer_->UploadStrip(*texture, strip)) uploads_.pop_front();
-        uploaded += strip;
+        uploads_.pop_front();
+        if (!texture) continue;
+        renderer_->Upload(*texture);
+        uploaded += static_cast<size_t>(texture->width()) * static_cast<size_t>(texture->height());
     }
     return uploads_.empty();
 }

@@ -26,8 +26,8 @@ struct UiDrawList;
 // context and that target, so a window and the headless context both serve;
 // without a target it draws nothing. Static renderers are merged into
 // batches the first time they are seen. New textures are uploaded ahead of
-// their first draw, in strips of rows: several a frame while a scene loads,
-// one a frame otherwise, so a screen opening later finds its pictures on the GPU.
+// their first draw: in slices while a scene loads, and one a frame otherwise,
+// so a screen opening later finds its pictures on the GPU.
 // Destroy it (or ReleaseGpu) while its context is still current.
 class RenderSystem final : public EngineSystem {
 public:
@@ -45,9 +45,6 @@ public:
 
     // Pixels uploaded per warm-up slice.
     static constexpr size_t kWarmTexelsPerFrame = 256 * 1024;
-    // A large picture goes up in bands of rows about this many pixels each, so
-    // no single step takes it whole.
-    static constexpr size_t kStripTexels = 64 * 1024;
     // One frame into this target, whatever target is set.
     void RenderFrame(const FrameTarget& target);
     // Draws one camera now (Camera::Render); nothing before the first frame.

@@ -263,25 +263,6 @@ TEST_F(SceneLoading, AWakingLoadCannotBeCancelledAndTheNextWaitsForIt) {
     EXPECT_EQ(engine_->Scenes().GetActiveScene().name(), "Menu");
 }
 
-// Destroying the old scene fills its frame; the first wakes wait for the next.
-TEST_F(SceneLoading, NothingWakesInTheFrameTheOldSceneGoes) {
-    constexpr int kCount = 10;
-    WriteAsset("scenes/Big.json", SleepersScene(kCount));
-    ASSERT_TRUE(engine_->Scenes().LoadSceneImmediate("Menu"));
-    Ref<SceneObject> inMenu = FindWithTag("GameController");
-    auto load = engine_->Scenes().LoadSceneAsync("Big");
-    for (int frame = 0; frame < 100 && inMenu; ++frame) Step();
-    ASSERT_FALSE(inMenu);
-    const auto awake = [] {
-        const std::vector<Sleeper*> sleepers = FindObjectsOfType<Sleeper>();
-        return std::count_if(sleepers.begin(), sleepers.end(), [](const Sleeper* s) { return s->awakeFrame >= 0; });
-    };
-    EXPECT_TRUE(engine_->Scenes().waking());
-    EXPECT_EQ(awake(), 0);
-    Step();
-    EXPECT_EQ(awake(), kCount + 1);  // the root and its sleepers
-}
-
 TEST_F(SceneLoading, QueriesWalkTheHierarchyInOrder) {
     ASSERT_TRUE(engine_->Scenes().LoadSceneImmediate("Menu"));
     EXPECT_EQ(FindObjectsOfType<Holder>().size(), 1u);        // "Other" is inactive

@@ -1,8 +1,6 @@
 #include "platform/render/gl/GpuResources.h"
 
-#include <algorithm>
 #include <cstring>
-#include <limits>
 
 #include "platform/core/Log.h"
 #include "platform/render/Mesh.h"
@@ -130,10 +128,6 @@ public:
     GLuint depth = 0;
     int width = 0;
     int height = 0;
-    // A picture going up in strips: the version being uploaded and the GL rows
-    // (bottom first) already in. Not drawable until every row is.
-    uint64_t stripVersion = 0;
-    int rowsIn = 0;
 
 private:
     std::weak_ptr<int> owner_;
@@ -161,43 +155,22 @@ void ApplySampling(const Texture& texture, bool mipmapped) {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
 }
 
-// Uploads up to `rows` more rows of the picture, starting it afresh when it is
-// new or changed; true once it is whole (mip levels included) on the GPU.
-bool UploadRows(const Texture& texture, GpuTextureCopy& copy, int rows) {
+void UploadPixels(const Texture& texture, GpuTextureCopy& copy) {
     glBindTexture(GL_TEXTURE_2D, copy.texture);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    const Image& image = texture.pixels();
-    if (image.Empty()) {
+    if (texture.pixels().Empty()) {
         const uint8_t white[4] = {255, 255, 255, 255};
         glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, white);
         ApplySampling(texture, false);
-        copy.stripVersion = 0;
-        return true;
+        return;
     }
-    const int width = image.Width();
-    const int height = image.Height();
-    if (copy.stripVersion != texture.version() || copy.width != width || copy.height != height) {
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
-        copy.stripVersion = texture.version();
-        copy.width = width;
-        copy.height = height;
-        copy.rowsIn = 0;
-    }
-    const int count = std::min(rows, height - copy.rowsIn);
     // Pictures are kept top row first; the GL's first row is the bottom (v = 0).
-    const size_t rowBytes = static_cast<size_t>(width) * 4;
-    std::vector<uint8_t> strip(rowBytes * static_cast<size_t>(count));
-    for (int r = 0; r < count; ++r) {
-        const size_t source = static_cast<size_t>(height - 1 - (copy.rowsIn + r));
-        std::memcpy(&strip[rowBytes * static_cast<size_t>(r)], &image.Pixels()[rowBytes * source], rowBytes);
-    }
-    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, copy.rowsIn, width, count, GL_RGBA, GL_UNSIGNED_BYTE, strip.data());
-    copy.rowsIn += count;
-    if (copy.rowsIn < height) return false;
+    Image flipped = texture.pixels();
+    flipped.FlipVertically();
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, flipped.Width(), flipped.Height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                 flipped.Pixels().data());
     if (texture.mipmaps()) glGenerateMipmap(GL_TEXTURE_2D);
     ApplySampling(texture, texture.mipmaps());
-    copy.stripVersion = 0;
-    return true;
 }
 
 void MakeTargetStorage(const Texture& texture, GpuTextureCopy& copy) {
@@ -251,25 +224,10 @@ GLuint GpuResources::Texture(const ic::Texture& texture) {
     if (texture.isRenderTarget()) {
         if (copy->width != texture.width() || copy->height != texture.height()) MakeTargetStorage(texture, *copy);
     } else if (texture.gpuVersion() != texture.version()) {
-        // Drawn before its strips were all in: the rest goes up now, never half a picture.
-        UploadRows(texture, *copy, std::numeric_limits<int>::max());
+        UploadPixels(texture, *copy);
         texture.SetGpuVersion(texture.version());
     }
     return copy->texture;
-}
-
-bool GpuResources::UploadStrip(const ic::Texture& texture, size_t texels) {
-    if (texture.isRenderTarget()) {
-        Texture(texture);
-        return true;
-    }
-    if (texture.gpuVersion() == texture.version()) return true;
-    GpuTextureCopy* copy = CopyFor<GpuTextureCopy>(texture, alive_);
-    const size_t width = static_cast<size_t>(std::max(texture.pixels().Width(), 1));
-    const int rows = static_cast<int>(std::clamp<size_t>(texels / width, 1, std::numeric_limits<int>::max()));
-    if (!UploadRows(texture, *copy, rows)) return false;
-    texture.SetGpuVersion(texture.version());
-    return true;
 }
 
 GpuResources::RenderTarget GpuResources::Target(const ic::Texture& texture) {

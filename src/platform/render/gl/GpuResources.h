@@ -41,10 +41,6 @@ public:
     std::optional<MeshBuffers> Mesh(const ic::Mesh& mesh);
     // The texture's GL name, uploaded when new or changed; a render target's colour.
     GLuint Texture(const ic::Texture& texture);
-    // Uploads about `texels` more pixels of the texture (at least one row), a
-    // band of rows at a time so a large picture spreads over several calls;
-    // true once it is whole. Drawing it first uploads the rest at once.
-    bool UploadStrip(const ic::Texture& texture, size_t texels);
     // The framebuffer a render-target texture is drawn into, made or resized on use.
     RenderTarget Target(const ic::Texture& texture);
 

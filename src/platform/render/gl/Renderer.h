@@ -49,9 +49,8 @@ public:
     // One camera now, into its render texture or the last frame's target,
     // with the shadow map of the last frame.
     void RenderCamera(const Camera& camera, const RenderScene& scene, const Batches& batches, RenderStats& stats);
-    // Uploads a strip of about `texels` pixels of the texture ahead of its first
-    // draw; true once it is whole.
-    bool UploadStrip(const Texture& texture, size_t texels) { return gpu_.UploadStrip(texture, texels); }
+    // Makes the texture's GPU copy now rather than at its first draw.
+    void Upload(const Texture& texture) { gpu_.Texture(texture); }
 
 private:
     struct Viewport {
