@@ -87,14 +87,13 @@ float MinimapManager::distanceToPlayer(const glm::vec3& other) const {
 void MinimapManager::checkIn(MapMarker& marker) {
     if (!Player) return;
     const glm::vec3 position = marker.getPosition();
-    const float d = distanceToPlayer(position);
+    const glm::vec3 player = Player->transform().position();
+    const glm::vec2 offset(position.x - player.x, position.z - player.z);
+    const float d = glm::length(offset);
     marker.show();
     const float range = radarDistance * scale;
     const float r = std::min(range, d) / range * (innerMapRadius - marker.markerSize / 2.0f);
-    const glm::vec3 player = Player->transform().position();
-    const glm::vec2 offset(position.x - player.x, position.z - player.z);
-    const float length = glm::length(offset);
-    const glm::vec2 dir = length > 0.00001f ? offset / length : glm::vec2(0.0f);
+    const glm::vec2 dir = d > 0.00001f ? offset / d : glm::vec2(0.0f);
     marker.setLocalPos({dir.x * r, dir.y * r, 0.0f});
 }
 
